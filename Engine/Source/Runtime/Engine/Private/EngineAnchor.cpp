@@ -1,0 +1,2 @@
+// Actor framework; grows with the actor work.
+namespace Pellork { int EngineAnchor = 0; }

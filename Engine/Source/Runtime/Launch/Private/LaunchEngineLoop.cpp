@@ -1,0 +1,6 @@
+#include "LaunchEngineLoop.h"
+
+int GuardedMain(int, char**)
+{
+    return 0;
+}

@@ -1,0 +1,13 @@
+# Applies the sanitizer chosen by PELLORK_SANITIZER to everything built here.
+if(PELLORK_SANITIZER STREQUAL "asan")
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+elseif(PELLORK_SANITIZER STREQUAL "tsan")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(NOT PELLORK_SANITIZER STREQUAL "none")
+  message(FATAL_ERROR "PELLORK_SANITIZER must be none, asan or tsan (got '${PELLORK_SANITIZER}')")
+endif()
+if(NOT PELLORK_SANITIZER STREQUAL "none" AND PELLORK_ALLOCATOR_BACKEND STREQUAL "mimalloc")
+  message(FATAL_ERROR "Sanitizer builds back the engine allocator with the C runtime: set PELLORK_ALLOCATOR_BACKEND=crt")
+endif()
