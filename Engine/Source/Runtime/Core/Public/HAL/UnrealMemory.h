@@ -16,6 +16,18 @@
 
 #include "CoreTypes.h"
 
+// Sees every request that reaches the engine allocator, for tests. At most
+// one observer is installed at a time; it is called on the requesting thread
+// and must not allocate through the engine allocator itself.
+class IMemoryObserver
+{
+public:
+    virtual ~IMemoryObserver() = default;
+    virtual void OnMalloc(void* Result, SIZE_T Count, uint32 Alignment) = 0;
+    virtual void OnRealloc(void* Original, void* Result, SIZE_T Count, uint32 Alignment) = 0;
+    virtual void OnFree(void* Original) = 0;
+};
+
 struct FMemory
 {
     static constexpr uint32 DEFAULT_ALIGNMENT = 0;
@@ -23,4 +35,10 @@ struct FMemory
     static void* Malloc(SIZE_T Count, uint32 Alignment = DEFAULT_ALIGNMENT);
     static void* Realloc(void* Original, SIZE_T Count, uint32 Alignment = DEFAULT_ALIGNMENT);
     static void Free(void* Original);
+
+    // Test support. Installing or removing the observer is not synchronised
+    // with requests in flight on other threads; do it while they are quiet.
+    static void SetObserver(IMemoryObserver* Observer);
+    // True when Ptr is the start of a live block handed out by this allocator.
+    static bool IsAllocatorBlock(const void* Ptr);
 };
