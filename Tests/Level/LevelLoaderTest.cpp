@@ -203,6 +203,16 @@ TEST(LevelLoader, KeepsMessagesOnOneLine)
     EXPECT_EQ(Message.find('\x02'), std::string::npos) << Message;
 }
 
+TEST(LevelLoader, RefusesDeeplyNestedValuesWithoutExhaustingTheStack)
+{
+    const size_t Depth = 200000;
+    const std::string Text = R"({"actors": [{"class": "C", "properties": {"V": )" + std::string(Depth, '[') +
+                             std::string(Depth, ']') + "}}]}";
+    EXPECT_EQ(ErrorOf(Text),
+              "Demo.json: actors[0].properties.V: expected null, a boolean, a number or a string, got an array");
+    EXPECT_EQ(ErrorOf(std::string(Depth, '[')).substr(0, 30), "Demo.json:1:200001: malformed ");
+}
+
 using LevelFileTest = FScratchDirTest;
 
 TEST_F(LevelFileTest, LoadsAFileAndNamesItInMessages)
