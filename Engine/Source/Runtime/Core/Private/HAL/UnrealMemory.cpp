@@ -36,7 +36,7 @@ std::atomic<IMemoryObserver*> GMemoryObserver{nullptr};
 }
 } // namespace
 
-void* FMemory::Malloc(SIZE_T Count, uint32 Alignment)
+void* FMemory::Malloc(SIZE_T Count, uint32 Alignment) noexcept
 {
     void* Result = Pellork::MemoryBackend::Malloc(Count, Alignment);
     if (Result == nullptr) [[unlikely]]
@@ -46,7 +46,7 @@ void* FMemory::Malloc(SIZE_T Count, uint32 Alignment)
     return Result;
 }
 
-void* FMemory::Realloc(void* Original, SIZE_T Count, uint32 Alignment)
+void* FMemory::Realloc(void* Original, SIZE_T Count, uint32 Alignment) noexcept
 {
     void* Result = nullptr;
     if (Count == 0)
@@ -64,7 +64,7 @@ void* FMemory::Realloc(void* Original, SIZE_T Count, uint32 Alignment)
     return Result;
 }
 
-void FMemory::Free(void* Original)
+void FMemory::Free(void* Original) noexcept
 {
     // Reported before the release, while the block still exists, so that an
     // observer may still inspect it; this also keeps the release a tail call.

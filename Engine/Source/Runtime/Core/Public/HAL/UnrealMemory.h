@@ -34,9 +34,9 @@ struct FMemory
 {
     static constexpr uint32 DEFAULT_ALIGNMENT = 0;
 
-    static void* Malloc(SIZE_T Count, uint32 Alignment = DEFAULT_ALIGNMENT);
-    static void* Realloc(void* Original, SIZE_T Count, uint32 Alignment = DEFAULT_ALIGNMENT);
-    static void Free(void* Original);
+    static void* Malloc(SIZE_T Count, uint32 Alignment = DEFAULT_ALIGNMENT) noexcept;
+    static void* Realloc(void* Original, SIZE_T Count, uint32 Alignment = DEFAULT_ALIGNMENT) noexcept;
+    static void Free(void* Original) noexcept;
 
     // Test support. Installing or removing the observer is not synchronised
     // with requests in flight on other threads; do it while they are quiet.
