@@ -1,2 +1,0 @@
-// Actor framework; grows with the actor work.
-namespace Pellork { int EngineAnchor = 0; }

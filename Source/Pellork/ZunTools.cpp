@@ -1,0 +1,3 @@
+#include "ZunTools.h"
+
+void UZunTools::StupidFunction(AActor* /*_actor*/) {}
