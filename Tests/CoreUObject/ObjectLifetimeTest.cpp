@@ -42,7 +42,7 @@ TEST(ObjectLifetime, DestroyingFreesTheSlotAndMovesItsSerialOn)
     FUObjectArray& Array = FUObjectArray::Get();
     UTestLibrary* Object = NewObject<UTestLibrary>(nullptr, FName("Doomed"));
     const int32 Index = Object->GetUniqueID();
-    const int32 Serial = Array.IndexToObject(Index)->SerialNumber.load();
+    const int32 Serial = Array.GetSerialNumber(Index);
     const int32 Alive = Array.GetObjectArrayNumAlive();
     EXPECT_EQ(Array.IndexToObject(Index, Serial), Object);
 
@@ -55,7 +55,7 @@ TEST(ObjectLifetime, DestroyingFreesTheSlotAndMovesItsSerialOn)
     UTestLibrary* Next = NewObject<UTestLibrary>(nullptr, FName("Doomed"));
     EXPECT_EQ(Next->GetUniqueID(), Index);
     EXPECT_EQ(Array.IndexToObject(Index, Serial), nullptr);
-    EXPECT_EQ(Array.IndexToObject(Index, Array.IndexToObject(Index)->SerialNumber.load()), Next);
+    EXPECT_EQ(Array.IndexToObject(Index, Array.GetSerialNumber(Index)), Next);
     StaticDestroyObject(Next);
 }
 

@@ -73,6 +73,12 @@ UObject* FUObjectArray::IndexToObject(int32 Index, int32 Serial) const
     return Item->Object.load(std::memory_order_acquire);
 }
 
+int32 FUObjectArray::GetSerialNumber(int32 Index) const
+{
+    const FUObjectItem* Item = IndexToObject(Index);
+    return Item ? Item->SerialNumber.load(std::memory_order_acquire) : 0;
+}
+
 int32 FUObjectArray::GetObjectArrayNumAlive() const
 {
     return NumAlive.load(std::memory_order_relaxed);

@@ -35,6 +35,9 @@ public:
     FUObjectItem* IndexToObject(int32 Index) const;
     // The object at Index when its serial number still is Serial, else null.
     UObject* IndexToObject(int32 Index, int32 Serial) const;
+    // The serial number of the slot at Index (0 when Index was never handed
+    // out): what a weak reference keeps beside the index.
+    int32 GetSerialNumber(int32 Index) const;
     // Slots handed out so far (live or freed).
     int32 GetObjectArrayNum() const { return NumSlots.load(std::memory_order_acquire); }
     // Objects alive right now.

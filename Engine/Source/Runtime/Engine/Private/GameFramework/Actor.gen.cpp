@@ -66,5 +66,5 @@ UClass* Z_Construct_UClass_AActor()
     return Z_Registration_Info_UClass_AActor.OuterSingleton;
 }
 
-const FClassRegisterCompiledInInfo Z_CompiledInClassInfo_AActor = {
+extern const FClassRegisterCompiledInInfo Z_CompiledInClassInfo_AActor = {
     &Z_Construct_UClass_AActor, &AActor::StaticClass, TEXT("AActor"), &Z_Registration_Info_UClass_AActor, {}};

@@ -68,6 +68,6 @@ UClass* Z_Construct_UClass_UBlueprintFunctionLibrary()
     return Z_Registration_Info_UClass_UBlueprintFunctionLibrary.OuterSingleton;
 }
 
-const FClassRegisterCompiledInInfo Z_CompiledInClassInfo_UBlueprintFunctionLibrary = {
+extern const FClassRegisterCompiledInInfo Z_CompiledInClassInfo_UBlueprintFunctionLibrary = {
     &Z_Construct_UClass_UBlueprintFunctionLibrary, &UBlueprintFunctionLibrary::StaticClass,
     TEXT("UBlueprintFunctionLibrary"), &Z_Registration_Info_UClass_UBlueprintFunctionLibrary, {}};
