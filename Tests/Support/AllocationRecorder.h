@@ -6,7 +6,6 @@
 
 #include <array>
 #include <thread>
-#include <vector>
 
 struct FAllocationEvent
 {
@@ -49,7 +48,8 @@ public:
     int32 Num() const { return NumEvents; }
     bool Overflowed() const { return bOverflowed; }
     const FAllocationEvent& Event(int32 Index) const { return Buffer[SIZE_T(Index)]; }
-    std::vector<FAllocationEvent> Events() const { return {Buffer.begin(), Buffer.begin() + NumEvents}; }
+    const FAllocationEvent* begin() const { return Buffer.data(); }
+    const FAllocationEvent* end() const { return Buffer.data() + NumEvents; }
 
 private:
     void Record(const FAllocationEvent& Event)
