@@ -19,6 +19,11 @@ class FStaticallyLinkedModuleRegistrant
 public:
     explicit FStaticallyLinkedModuleRegistrant(FLazyName InModuleName)
     {
+        using FInstance =
+            FModuleManager::FInitializeStaticallyLinkedModule::TRawMethodDelegate<FStaticallyLinkedModuleRegistrant>;
+        static_assert(sizeof(FInstance) <= 3 * FDelegateBase::StorageUnitBytes &&
+                          alignof(FInstance) <= FDelegateBase::StorageUnitBytes,
+                      "the initialiser's binding must fit the three 16-byte units it is given");
         // The local delegate's binding is copied into the pending entry; the
         // local one is released when this constructor returns.
         const FModuleManager::FInitializeStaticallyLinkedModule InitializerDelegate =
