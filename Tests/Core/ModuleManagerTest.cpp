@@ -267,27 +267,27 @@ TEST_F(ModuleManagerTest, WildcardsMatchWholeNamesIgnoringCase)
     struct FCase
     {
         const TCHAR* Wildcard;
-        std::vector<std::string> Expected;
+        std::vector<const TCHAR*> Expected;
     };
     const FCase Cases[] = {
-        {TEXT("*"), {"Core", "CoreUObject", "Engine", "Pellork"}},
-        {TEXT("core"), {"Core"}},
-        {TEXT("Core*"), {"Core", "CoreUObject"}},
-        {TEXT("*o*e*"), {"Core", "CoreUObject"}},
-        {TEXT("?ngin?"), {"Engine"}},
-        {TEXT("*k"), {"Pellork"}},
+        {TEXT("*"), {TEXT("Core"), TEXT("CoreUObject"), TEXT("Engine"), TEXT("Pellork")}},
+        {TEXT("core"), {TEXT("Core")}},
+        {TEXT("Core*"), {TEXT("Core"), TEXT("CoreUObject")}},
+        {TEXT("*o*e*"), {TEXT("Core"), TEXT("CoreUObject")}},
+        {TEXT("?ngin?"), {TEXT("Engine")}},
+        {TEXT("*k"), {TEXT("Pellork")}},
         {TEXT("Pell"), {}},
         {TEXT(""), {}},
     };
     for (const FCase& Case : Cases)
     {
+        SCOPED_TRACE(testing::Message() << "wildcard index " << (&Case - Cases));
         TArray<FName> Found;
         Manager.FindModules(Case.Wildcard, Found);
-        std::vector<std::string> Names;
-        for (FName Name : Found)
+        ASSERT_EQ(Found.Num(), int32(Case.Expected.size()));
+        for (int32 Index = 0; Index < Found.Num(); ++Index)
         {
-            Names.push_back(Name.ToString());
+            EXPECT_EQ(Found[Index], FName(Case.Expected[SIZE_T(Index)])) << Found[Index].ToString();
         }
-        EXPECT_EQ(Names, Case.Expected) << "wildcard index " << (&Case - Cases);
     }
 }

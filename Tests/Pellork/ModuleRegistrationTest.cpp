@@ -161,7 +161,7 @@ TEST(ModuleRegistrationTest, TheEngineLoadsQueriesAndShutsDownPellork)
 
     FModuleStatus Status;
     ASSERT_TRUE(Manager.QueryModule(Pellork, Status));
-    EXPECT_EQ(Status.Name.ToString(), "Pellork");
+    EXPECT_EQ(Status.Name, Pellork);
     EXPECT_TRUE(Status.bIsLoaded);
     EXPECT_TRUE(Status.bIsGameModule);
 
