@@ -49,37 +49,29 @@ TEST(ModuleRegistrationTest, ARegistrantAllocatesTwiceAndKeepsOnlyTheEntrysCopy)
 
     // Only the delegate storage interests us; the pending list may have
     // had to grow as well.
-    std::vector<FAllocationEvent> Instances;
+    std::vector<FAllocationEvent> Allocations;
     for (const FAllocationEvent& Event : Recorder)
     {
-        if (Event.Count == 48 || (Event.Count == 0 && Event.Kind == FAllocationEvent::EKind::Realloc) ||
-            Event.Kind == FAllocationEvent::EKind::Free)
+        if (Event.Kind != FAllocationEvent::EKind::Free && Event.Count == 48)
         {
-            Instances.push_back(Event);
+            Allocations.push_back(Event);
         }
     }
     const TArray<FModuleManager::FPendingStaticModule>& Pending = Manager.GetPendingStaticallyLinkedModules();
     ASSERT_EQ(Pending.Num(), NumBefore + 1);
     const FModuleManager::FPendingStaticModule& Entry = Pending[NumBefore];
 
-    ASSERT_GE(Instances.size(), 3u);
-    const FAllocationEvent& Local = Instances[0];
-    const FAllocationEvent& Copy = Instances[1];
+    ASSERT_EQ(Allocations.size(), 2u) << "exactly two 48-byte allocations";
+    const FAllocationEvent& Local = Allocations[0];
+    const FAllocationEvent& Copy = Allocations[1];
     for (const FAllocationEvent* Event : {&Local, &Copy})
     {
         EXPECT_EQ(Event->Kind, FAllocationEvent::EKind::Realloc);
         EXPECT_EQ(Event->Original, nullptr);
-        EXPECT_EQ(Event->Count, 48u);
         EXPECT_EQ(Event->Alignment, FMemory::DEFAULT_ALIGNMENT);
     }
     EXPECT_EQ(Copy.Result, Entry.Initializer.GetStorage());
     EXPECT_TRUE(Freed(Recorder, Local.Result)) << "the local delegate's storage is released";
-    int32 Released = 0;
-    for (const FAllocationEvent& Event : Instances)
-    {
-        Released += Event.Count == 0 || Event.Kind == FAllocationEvent::EKind::Free;
-    }
-    EXPECT_EQ(Instances.size() - SIZE_T(Released), 2u) << "exactly two 48-byte allocations";
     EXPECT_FALSE(Freed(Recorder, Copy.Result));
 
     EXPECT_EQ(Entry.Name.GetEither(), uint64(UPTRINT(Name)) | FLazyName::LiteralBit);
