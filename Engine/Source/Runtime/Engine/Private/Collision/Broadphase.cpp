@@ -9,20 +9,23 @@
 
 namespace
 {
-// Cell coordinates are clamped to 21 bits per axis so a cell packs into one
-// 64-bit key; clamping is monotonic, so far-away boxes still land in
-// consistent (if crowded) border cells and results stay exact.
-constexpr int32 CellCoordLimit = 1 << 20;
-constexpr uint64 CellCoordMask = (uint64{1} << 21) - 1;
+// Cell coordinates are offset to be non-negative and clamped to 21 bits per
+// axis so a cell packs into one 64-bit key. The grid stays exact as long as
+// the coordinate is a monotonic function of position, used alike for entries
+// and for the owner-cell rule; the clamp and the rounding of the offset keep
+// it monotonic, so far-away boxes merely crowd the border cells.
+constexpr double CellCoordOffset = static_cast<double>(1 << 20);
+constexpr double CellCoordMax = static_cast<double>((1 << 21) - 1);
 
 // A proxy spanning more cells than this is tested against every other proxy
 // instead of being written into each of its cells.
 constexpr uint64 MaxCellsPerProxy = 64;
 
+// Keeps consecutive ids in consecutive index slots (the common case, and the
+// cache-friendly one) while folding high bits in so strided ids spread out.
 uint32 HashId(uint32 Id)
 {
-    uint64 H = uint64{Id} * 0x9E3779B97F4A7C15ull;
-    return static_cast<uint32>(H >> 32);
+    return Id ^ (Id >> 15) ^ (Id >> 27);
 }
 
 uint64 HashCell(uint64 Key)
@@ -33,10 +36,16 @@ uint64 HashCell(uint64 Key)
     return Key;
 }
 
-uint64 PackCell(int32 X, int32 Y, int32 Z)
+uint64 PackCell(uint32 X, uint32 Y, uint32 Z)
 {
-    const auto Bits = [](int32 C) { return static_cast<uint64>(C + CellCoordLimit) & CellCoordMask; };
-    return (Bits(X) << 42) | (Bits(Y) << 21) | Bits(Z);
+    return (uint64{X} << 42) | (uint64{Y} << 21) | uint64{Z};
+}
+
+// Branch-free closed-box test: mispredicted branches dominate otherwise.
+bool BoxesIntersect(const FBox& A, const FBox& B)
+{
+    return (A.Min.X <= B.Max.X) & (B.Min.X <= A.Max.X) & (A.Min.Y <= B.Max.Y) & (B.Min.Y <= A.Max.Y) &
+           (A.Min.Z <= B.Max.Z) & (B.Min.Z <= A.Max.Z);
 }
 } // namespace
 
@@ -46,42 +55,36 @@ FBroadphase::FBroadphase(double InCellSize) : CellSize(InCellSize), InvCellSize(
            InCellSize);
 }
 
-int32 FBroadphase::CellCoord(double Value) const
+uint32 FBroadphase::CellCoord(double Value) const
 {
-    const double Cell = std::floor(Value * InvCellSize);
-    return static_cast<int32>(
-        std::clamp(Cell, static_cast<double>(-CellCoordLimit), static_cast<double>(CellCoordLimit - 1)));
-}
-
-uint64 FBroadphase::CellKeyAt(double X, double Y, double Z) const
-{
-    return PackCell(CellCoord(X), CellCoord(Y), CellCoord(Z));
+    // Non-negative after the clamp, so truncation is floor.
+    return static_cast<uint32>(std::min(std::max(Value * InvCellSize + CellCoordOffset, 0.0), CellCoordMax));
 }
 
 uint32 FBroadphase::FindSlot(uint32 Id) const
 {
-    if (IndexSlots.empty())
+    if (Index.empty())
     {
         return InvalidSlot;
     }
     for (uint32 Pos = HashId(Id) & IndexMask;; Pos = (Pos + 1) & IndexMask)
     {
-        if (IndexSlots[Pos] == InvalidSlot)
+        const FIndexEntry& Entry = Index[Pos];
+        if (Entry.Slot == InvalidSlot)
         {
             return InvalidSlot;
         }
-        if (IndexIds[Pos] == Id)
+        if (Entry.Id == Id)
         {
-            return IndexSlots[Pos];
+            return Entry.Slot;
         }
     }
 }
 
 void FBroadphase::GrowIndex()
 {
-    const SIZE_T NewSize = std::max<SIZE_T>(64, IndexSlots.size() * 2);
-    IndexIds.assign(NewSize, 0);
-    IndexSlots.assign(NewSize, InvalidSlot);
+    const SIZE_T NewSize = std::max<SIZE_T>(64, Index.size() * 2);
+    Index.assign(NewSize, FIndexEntry{0, InvalidSlot});
     IndexMask = static_cast<uint32>(NewSize - 1);
     for (uint32 Slot = 0; Slot < Ids.size(); ++Slot)
     {
@@ -92,37 +95,35 @@ void FBroadphase::GrowIndex()
 void FBroadphase::InsertIndex(uint32 Id, uint32 Slot)
 {
     uint32 Pos = HashId(Id) & IndexMask;
-    while (IndexSlots[Pos] != InvalidSlot && IndexIds[Pos] != Id)
+    while (Index[Pos].Slot != InvalidSlot && Index[Pos].Id != Id)
     {
         Pos = (Pos + 1) & IndexMask;
     }
-    IndexIds[Pos] = Id;
-    IndexSlots[Pos] = Slot;
+    Index[Pos] = {Id, Slot};
 }
 
 void FBroadphase::EraseIndex(uint32 Id)
 {
     uint32 Pos = HashId(Id) & IndexMask;
-    while (IndexIds[Pos] != Id)
+    while (Index[Pos].Id != Id)
     {
-        check(IndexSlots[Pos] != InvalidSlot);
+        check(Index[Pos].Slot != InvalidSlot);
         Pos = (Pos + 1) & IndexMask;
     }
     // Backward-shift deletion keeps every probe chain unbroken.
     uint32 Hole = Pos;
-    for (uint32 Next = (Hole + 1) & IndexMask; IndexSlots[Next] != InvalidSlot; Next = (Next + 1) & IndexMask)
+    for (uint32 Next = (Hole + 1) & IndexMask; Index[Next].Slot != InvalidSlot; Next = (Next + 1) & IndexMask)
     {
-        const uint32 Home = HashId(IndexIds[Next]) & IndexMask;
-        // Move the entry into the hole unless its home lies cyclically in (Hole, Next].
+        const uint32 Home = HashId(Index[Next].Id) & IndexMask;
+        // An entry may move back into the hole unless its home lies cyclically in (Hole, Next].
         const bool bHomeAfterHole = ((Next - Home) & IndexMask) < ((Next - Hole) & IndexMask);
         if (!bHomeAfterHole)
         {
-            IndexIds[Hole] = IndexIds[Next];
-            IndexSlots[Hole] = IndexSlots[Next];
+            Index[Hole] = Index[Next];
             Hole = Next;
         }
     }
-    IndexSlots[Hole] = InvalidSlot;
+    Index[Hole].Slot = InvalidSlot;
 }
 
 void FBroadphase::SetProxy(uint32 Id, const FBox& Aabb)
@@ -138,7 +139,7 @@ void FBroadphase::SetProxy(uint32 Id, const FBox& Aabb)
     }
     checkf(Ids.size() < InvalidSlot - 1, "Broadphase is full");
     // Keep the index at most half full so probe chains stay short.
-    if ((Ids.size() + 1) * 2 > IndexSlots.size())
+    if ((Ids.size() + 1) * 2 > Index.size())
     {
         GrowIndex();
     }
@@ -191,57 +192,62 @@ void FBroadphase::ComputePairs(std::vector<std::pair<uint32, uint32>>& Out)
     }
     const uint32 Count = static_cast<uint32>(Ids.size());
 
-    // 1. One entry per (proxy, covered cell).
-    Entries.clear();
+    // 1. The cells each proxy covers; proxies covering too many go aside.
+    Ranges.resize(Count);
     Oversized.clear();
+    uint32 EntryCount = 0;
     for (uint32 Slot = 0; Slot < Count; ++Slot)
     {
         const FBox& Box = Boxes[Slot];
-        const int32 X0 = CellCoord(Box.Min.X), X1 = CellCoord(Box.Max.X);
-        const int32 Y0 = CellCoord(Box.Min.Y), Y1 = CellCoord(Box.Max.Y);
-        const int32 Z0 = CellCoord(Box.Min.Z), Z1 = CellCoord(Box.Max.Z);
-        const uint64 Cells = uint64(X1 - X0 + 1) * uint64(Y1 - Y0 + 1) * uint64(Z1 - Z0 + 1);
+        FCellRange& Range = Ranges[Slot];
+        Range = {{CellCoord(Box.Min.X), CellCoord(Box.Min.Y), CellCoord(Box.Min.Z)},
+                 {CellCoord(Box.Max.X), CellCoord(Box.Max.Y), CellCoord(Box.Max.Z)}};
+        const uint64 Cells = uint64{Range.Max[0] - Range.Min[0] + 1} * uint64{Range.Max[1] - Range.Min[1] + 1} *
+                             uint64{Range.Max[2] - Range.Min[2] + 1};
         if (Cells > MaxCellsPerProxy)
         {
             Oversized.push_back(Slot);
+            Range.Min[0] = 1; // an empty range: no grid entries
+            Range.Max[0] = 0;
             continue;
         }
-        for (int32 X = X0; X <= X1; ++X)
+        EntryCount += static_cast<uint32>(Cells);
+    }
+
+    // 2. Group (proxy, cell) entries by hashed cell with a counting sort:
+    // count, then place. Different cells may share a bucket; the key
+    // comparison below tells them apart.
+    const uint32 BucketCount = std::bit_ceil(std::max<uint32>(16, EntryCount));
+    const int Shift = 64 - std::countr_zero(BucketCount);
+    const auto ForEachCell = [this, Count](auto&& Visit)
+    {
+        for (uint32 Slot = 0; Slot < Count; ++Slot)
         {
-            for (int32 Y = Y0; Y <= Y1; ++Y)
+            const FCellRange& Range = Ranges[Slot];
+            for (uint32 X = Range.Min[0]; X <= Range.Max[0]; ++X)
             {
-                for (int32 Z = Z0; Z <= Z1; ++Z)
+                for (uint32 Y = Range.Min[1]; Y <= Range.Max[1]; ++Y)
                 {
-                    Entries.push_back({PackCell(X, Y, Z), Slot, 0});
+                    for (uint32 Z = Range.Min[2]; Z <= Range.Max[2]; ++Z)
+                    {
+                        Visit(Slot, PackCell(X, Y, Z));
+                    }
                 }
             }
         }
-    }
-
-    // 2. Group entries by hashed cell with a counting sort. Different cells
-    // may share a bucket; the key comparison below tells them apart.
-    const uint32 BucketCount = std::bit_ceil(std::max<uint32>(16, static_cast<uint32>(Entries.size())));
-    const int Shift = 64 - std::countr_zero(BucketCount);
+    };
     BucketStart.assign(BucketCount + 1, 0);
-    for (FCellEntry& Entry : Entries)
-    {
-        Entry.Bucket = static_cast<uint32>(HashCell(Entry.CellKey) >> Shift);
-        ++BucketStart[Entry.Bucket + 1];
-    }
+    ForEachCell([&](uint32, uint64 Key) { ++BucketStart[(HashCell(Key) >> Shift) + 1]; });
     std::partial_sum(BucketStart.begin(), BucketStart.end(), BucketStart.begin());
-    SortedEntries.resize(Entries.size());
+    SortedEntries.resize(EntryCount);
+    // BucketStart[b] serves as bucket b's write cursor, then is shifted back.
+    ForEachCell([&](uint32 Slot, uint64 Key)
+                { SortedEntries[BucketStart[HashCell(Key) >> Shift]++] = {Boxes[Slot], Key, Slot}; });
+    for (uint32 Bucket = BucketCount; Bucket > 0; --Bucket)
     {
-        // BucketStart[b] serves as the write cursor of bucket b, then is restored.
-        for (const FCellEntry& Entry : Entries)
-        {
-            SortedEntries[BucketStart[Entry.Bucket]++] = Entry;
-        }
-        for (uint32 Bucket = BucketCount; Bucket > 0; --Bucket)
-        {
-            BucketStart[Bucket] = BucketStart[Bucket - 1];
-        }
-        BucketStart[0] = 0;
+        BucketStart[Bucket] = BucketStart[Bucket - 1];
     }
+    BucketStart[0] = 0;
 
     // 3. Pairs within each cell. A pair sharing several cells is reported
     // only from the cell holding the low corner of the boxes' intersection.
@@ -254,29 +260,22 @@ void FBroadphase::ComputePairs(std::vector<std::pair<uint32, uint32>>& Out)
     };
     for (uint32 Bucket = 0; Bucket < BucketCount; ++Bucket)
     {
-        const uint32 Begin = BucketStart[Bucket];
         const uint32 End = BucketStart[Bucket + 1];
-        for (uint32 I = Begin; I + 1 < End; ++I)
+        for (uint32 I = BucketStart[Bucket]; I + 1 < End; ++I)
         {
-            const FCellEntry& EntryA = SortedEntries[I];
-            const FBox& BoxA = Boxes[EntryA.Slot];
+            const FCellEntry& A = SortedEntries[I];
             for (uint32 J = I + 1; J < End; ++J)
             {
-                const FCellEntry& EntryB = SortedEntries[J];
-                if (EntryB.CellKey != EntryA.CellKey)
+                const FCellEntry& B = SortedEntries[J];
+                if ((B.CellKey == A.CellKey) & BoxesIntersect(A.Box, B.Box))
                 {
-                    continue;
-                }
-                const FBox& BoxB = Boxes[EntryB.Slot];
-                if (!BoxA.Intersect(BoxB))
-                {
-                    continue;
-                }
-                const uint64 Owner = CellKeyAt(std::max(BoxA.Min.X, BoxB.Min.X), std::max(BoxA.Min.Y, BoxB.Min.Y),
-                                               std::max(BoxA.Min.Z, BoxB.Min.Z));
-                if (Owner == EntryA.CellKey)
-                {
-                    AddPair(EntryA.Slot, EntryB.Slot);
+                    const uint64 Owner = PackCell(CellCoord(std::max(A.Box.Min.X, B.Box.Min.X)),
+                                                  CellCoord(std::max(A.Box.Min.Y, B.Box.Min.Y)),
+                                                  CellCoord(std::max(A.Box.Min.Z, B.Box.Min.Z)));
+                    if (Owner == A.CellKey)
+                    {
+                        AddPair(A.Slot, B.Slot);
+                    }
                 }
             }
         }
@@ -284,12 +283,11 @@ void FBroadphase::ComputePairs(std::vector<std::pair<uint32, uint32>>& Out)
 
     // 4. Oversized proxies against everything; between two oversized ones
     // only the lower slot reports.
-    for (SIZE_T Index = 0; Index < Oversized.size(); ++Index)
+    for (const uint32 Big : Oversized)
     {
-        const uint32 Big = Oversized[Index];
         for (uint32 Slot = 0; Slot < Count; ++Slot)
         {
-            if (Slot == Big || !Boxes[Big].Intersect(Boxes[Slot]))
+            if (Slot == Big || !BoxesIntersect(Boxes[Big], Boxes[Slot]))
             {
                 continue;
             }
@@ -302,8 +300,8 @@ void FBroadphase::ComputePairs(std::vector<std::pair<uint32, uint32>>& Out)
     }
 
     // 5. Sort by (low rank, high rank): a counting sort on the low rank, then
-    // the partners of each proxy (usually a handful) by insertion sort. Linear in proxies +
-    // pairs, where a comparison sort of the pairs would not be.
+    // the partners of each proxy (usually a handful) by insertion sort. Linear
+    // in proxies + pairs, where a comparison sort of the pairs would not be.
     GroupStart.assign(Count + 1, 0);
     for (const uint64 Pair : RankPairs)
     {

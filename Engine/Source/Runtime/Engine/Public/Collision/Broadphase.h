@@ -41,11 +41,25 @@ public:
 private:
     static constexpr uint32 InvalidSlot = 0xFFFFFFFFu;
 
+    // A proxy's copy of its box in one cell, so a cell's tests read memory in order.
     struct FCellEntry
     {
+        FBox Box;
         uint64 CellKey;
         uint32 Slot;
-        uint32 Bucket;
+    };
+
+    // Inclusive cell coordinates covered by a proxy's box, per axis.
+    struct FCellRange
+    {
+        uint32 Min[3];
+        uint32 Max[3];
+    };
+
+    struct FIndexEntry
+    {
+        uint32 Id;
+        uint32 Slot;
     };
 
     uint32 FindSlot(uint32 Id) const;
@@ -53,8 +67,7 @@ private:
     void EraseIndex(uint32 Id);
     void GrowIndex();
     void RebuildOrder();
-    int32 CellCoord(double Value) const;
-    uint64 CellKeyAt(double X, double Y, double Z) const;
+    uint32 CellCoord(double Value) const;
 
     double CellSize;
     double InvCellSize;
@@ -64,8 +77,7 @@ private:
     std::vector<FBox> Boxes;
 
     // Open-addressing index from id to slot (linear probing, no tombstones).
-    std::vector<uint32> IndexIds;
-    std::vector<uint32> IndexSlots;
+    std::vector<FIndexEntry> Index;
     uint32 IndexMask = 0;
 
     // Rank of each slot in ascending id order; rebuilt after adds and removals.
@@ -74,7 +86,7 @@ private:
     bool bOrderDirty = false;
 
     // Scratch kept between calls so a steady state allocates nothing.
-    std::vector<FCellEntry> Entries;
+    std::vector<FCellRange> Ranges;
     std::vector<FCellEntry> SortedEntries;
     std::vector<uint32> BucketStart;
     std::vector<uint32> Oversized;
