@@ -16,6 +16,7 @@
 
 #include "CoreTypes.h"
 
+#include <atomic>
 #include <string>
 
 enum EFindName : uint8
@@ -97,7 +98,8 @@ public:
     // Resolves on first call and stores the entry back into the first field.
     FName Resolve() const;
 
-    uint64 GetEither() const { return Either; }
+    // Atomic: another thread may be resolving the name at the same time.
+    uint64 GetEither() const { return std::atomic_ref<uint64>(Either).load(std::memory_order_acquire); }
     uint32 GetNumber() const { return Number; }
     bool IsLiteralWide() const { return bLiteralIsWide; }
 
