@@ -9,8 +9,8 @@
 #include <string_view>
 #include <type_traits>
 
-using Pellork::Private::ENameLookup;
-using Pellork::Private::FNameLookupResult;
+using Pellork::Private::FNameLookup;
+using Pellork::Private::NameLookupNotAscii;
 
 namespace
 {
@@ -21,7 +21,7 @@ constexpr uint64 MaxNameNumber = 2147483647;
 constexpr SIZE_T MaxNumberDigits = 10;
 
 template <typename CharType>
-bool IsDigit(CharType C)
+PELLORK_NAME_INLINE bool IsDigit(CharType C)
 {
     return uint32(std::make_unsigned_t<CharType>(C)) - '0' < 10u;
 }
@@ -30,7 +30,7 @@ bool IsDigit(CharType C)
 // entry: no digits, no "_" before them, nothing before the "_", a leading
 // zero in more than one digit, a value above 31 bits.
 template <typename CharType>
-uint32 ParseNumber(const CharType* Name, SIZE_T Len, SIZE_T& OutLen)
+PELLORK_NAME_INLINE uint32 ParseNumber(const CharType* Name, SIZE_T Len, SIZE_T& OutLen)
 {
     OutLen = Len;
     // Most names end in a letter: one test and out. "a_0" is the shortest split.
@@ -62,23 +62,35 @@ uint32 ParseNumber(const CharType* Name, SIZE_T Len, SIZE_T& OutLen)
     return uint32(Value + 1);
 }
 
+[[gnu::noinline]] FNameLookup LookupRepaired(const char* Text, SIZE_T Len, EFindName FindType)
+{
+    // Malformed UTF-8 is replaced by U+FFFD; ASCII bytes are never swallowed
+    // by the repair, so the text's length may change but not what a trailing
+    // number would be.
+    const std::string Repaired = WideToUtf8(Utf8ToWide(std::string_view(Text, Len)));
+    return Pellork::Private::GNameTable.Lookup(Repaired.data(), Repaired.size(), FindType, true);
+}
+
 // Entry of text that carries no number of its own any more. bValidUtf8 tells
 // that the text needs no repair. Absent only for FNAME_Find.
-FNameLookupResult LookupPlain(const char* Text, SIZE_T Len, EFindName FindType, bool bValidUtf8)
+PELLORK_NAME_INLINE FNameLookup LookupPlain(const char* Text, SIZE_T Len, EFindName FindType, bool bValidUtf8)
 {
-    FNameLookupResult Found = Pellork::Private::LookupNameEntry(Text, Len, FindType, bValidUtf8);
-    if (Found.Result == ENameLookup::NotAscii)
+    const FNameLookup Found = Pellork::Private::GNameTable.Lookup(Text, Len, FindType, bValidUtf8);
+    if (Found == NameLookupNotAscii) [[unlikely]]
     {
-        // Malformed UTF-8 is replaced by U+FFFD; ASCII bytes are never
-        // swallowed by the repair, so the text's length may change but not
-        // what a trailing number would be.
-        const std::string Repaired = WideToUtf8(Utf8ToWide(std::string_view(Text, Len)));
-        Found = Pellork::Private::LookupNameEntry(Repaired.data(), Repaired.size(), FindType, true);
+        return LookupRepaired(Text, Len, FindType);
     }
     return Found;
 }
 
-FName MakeName(const char* Text, SIZE_T Len, EFindName FindType, bool bValidUtf8)
+FNameEntryId AddPlain(const char* Text, SIZE_T Len, bool bValidUtf8)
+{
+    const FNameLookup Added = LookupPlain(Text, Len, FNAME_Add, bValidUtf8);
+    check(Added >= 0);
+    return FNameEntryId{uint32(Added)};
+}
+
+PELLORK_NAME_INLINE FName MakeName(const char* Text, SIZE_T Len, EFindName FindType, bool bValidUtf8)
 {
     if (Text == nullptr || Len == 0)
     {
@@ -86,8 +98,8 @@ FName MakeName(const char* Text, SIZE_T Len, EFindName FindType, bool bValidUtf8
     }
     SIZE_T PlainLen;
     const uint32 Number = ParseNumber(Text, Len, PlainLen);
-    const FNameLookupResult Found = LookupPlain(Text, PlainLen, FindType, bValidUtf8);
-    return Found.Result == ENameLookup::Found ? FName(Found.Id, Number) : FName();
+    const FNameLookup Found = LookupPlain(Text, PlainLen, FindType, bValidUtf8);
+    return Found >= 0 ? FName(FNameEntryId{uint32(Found)}, Number) : FName();
 }
 
 // Calls Use(const char* Utf8, SIZE_T Len) with the wide text as UTF-8.
@@ -153,7 +165,7 @@ FName::FName(const TCHAR* Wide, SIZE_T Len, EFindName FindType) : FName(MakeWide
 
 std::string FName::GetPlainNameString() const
 {
-    return std::string(Pellork::Private::GetNameEntry(Index));
+    return std::string(Pellork::Private::GNameTable.GetEntry(Index));
 }
 
 std::string FName::ToString() const
@@ -217,9 +229,8 @@ FName FLazyName::Resolve() const
         if (Literal != nullptr)
         {
             ParseNumber(Literal, WideLen(Literal), PlainLen);
-            Entry = WithUtf8(Literal, PlainLen, [](const char* Utf8, SIZE_T Utf8Len) {
-                return LookupPlain(Utf8, Utf8Len, FNAME_Add, true).Id;
-            });
+            Entry = WithUtf8(Literal, PlainLen,
+                             [](const char* Utf8, SIZE_T Utf8Len) { return AddPlain(Utf8, Utf8Len, true); });
         }
     }
     else
@@ -228,7 +239,7 @@ FName FLazyName::Resolve() const
         if (Literal != nullptr)
         {
             ParseNumber(Literal, std::strlen(Literal), PlainLen);
-            Entry = LookupPlain(Literal, PlainLen, FNAME_Add, false).Id;
+            Entry = AddPlain(Literal, PlainLen, false);
         }
     }
     Cell.store(Entry.Value, std::memory_order_release);
