@@ -207,6 +207,19 @@ TEST(NameTypes, TextWithExplicitLengthIsNotReadPastIt)
     EXPECT_EQ(FName(Wide, 20), FName(Text, 20));
 }
 
+TEST(NameTypes, NamesLongerThanAStorageBlockWork)
+{
+    std::string Huge(300000, 'h');
+    Huge[0] = 'H';
+    const FName Name((Huge + "_1").c_str());
+    const FName After("AfterTheHugeName");
+    std::string Upper(Huge.size(), 'H');
+    EXPECT_EQ(FName(Upper.c_str()).GetComparisonIndex(), Name.GetComparisonIndex());
+    EXPECT_EQ(Name.ToString(), Huge + "_1");
+    EXPECT_EQ(After.ToString(), "AfterTheHugeName");
+    EXPECT_NE(After.GetComparisonIndex(), Name.GetComparisonIndex());
+}
+
 TEST(NameTypes, TableIsUsableDuringStaticInitialisation)
 {
     EXPECT_EQ(GMadeDuringStaticInit.ToString(), "MadeDuringStaticInit_7");
@@ -335,6 +348,15 @@ TEST(NameTypes, ConcurrentAddsAndFindsYieldOneEntryPerName)
                 else
                 {
                     Seen[T][I] = FName(Text.c_str());
+                }
+                // Entry text read while other threads add and grow the table.
+                std::string Back = Seen[T][I].ToString();
+                std::transform(Back.begin(), Back.end(), Back.begin(), [](char C) { return char(std::toupper(C)); });
+                std::string Upper = Text;
+                std::transform(Upper.begin(), Upper.end(), Upper.begin(), [](char C) { return char(std::toupper(C)); });
+                if (Back != Upper)
+                {
+                    Mismatches.fetch_add(1);
                 }
                 const FName Numbered((Text + "_" + std::to_string(T)).c_str());
                 if (Numbered.GetComparisonIndex() != Seen[T][I].GetComparisonIndex() ||

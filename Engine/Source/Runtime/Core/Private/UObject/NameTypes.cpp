@@ -64,9 +64,9 @@ PELLORK_NAME_INLINE uint32 ParseNumber(const CharType* Name, SIZE_T Len, SIZE_T&
 
 [[gnu::noinline]] FNameLookup LookupRepaired(const char* Text, SIZE_T Len, EFindName FindType)
 {
-    // Malformed UTF-8 is replaced by U+FFFD; ASCII bytes are never swallowed
-    // by the repair, so the text's length may change but not what a trailing
-    // number would be.
+    // Malformed UTF-8 is replaced by U+FFFD. Repairing only the part before a
+    // number is sound: the repair never swallows an ASCII byte, so it cannot
+    // move where a number starts.
     const std::string Repaired = WideToUtf8(Utf8ToWide(std::string_view(Text, Len)));
     return Pellork::Private::GNameTable.Lookup(Repaired.data(), Repaired.size(), FindType, true);
 }
