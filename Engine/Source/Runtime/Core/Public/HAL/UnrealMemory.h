@@ -18,7 +18,9 @@
 
 // Sees every request that reaches the engine allocator, for tests. At most
 // one observer is installed at a time; it is called on the requesting thread
-// and must not allocate through the engine allocator itself.
+// and must not allocate through the engine allocator itself. Each call is
+// reported once, as made: Realloc only as OnRealloc (also when it allocates
+// from null or releases to 0 bytes), Free(nullptr) as OnFree(nullptr).
 class IMemoryObserver
 {
 public:
@@ -32,13 +34,17 @@ struct FMemory
 {
     static constexpr uint32 DEFAULT_ALIGNMENT = 0;
 
-    static void* Malloc(SIZE_T Count, uint32 Alignment = DEFAULT_ALIGNMENT);
-    static void* Realloc(void* Original, SIZE_T Count, uint32 Alignment = DEFAULT_ALIGNMENT);
-    static void Free(void* Original);
+    static void* Malloc(SIZE_T Count, uint32 Alignment = DEFAULT_ALIGNMENT) noexcept;
+    static void* Realloc(void* Original, SIZE_T Count, uint32 Alignment = DEFAULT_ALIGNMENT) noexcept;
+    static void Free(void* Original) noexcept;
 
     // Test support. Installing or removing the observer is not synchronised
     // with requests in flight on other threads; do it while they are quiet.
     static void SetObserver(IMemoryObserver* Observer);
     // True when Ptr is the start of a live block handed out by this allocator.
+    // Costly (it may walk the heap). Exact for live blocks; with mimalloc, a
+    // freed block is recognised as freed only while its page still belongs to
+    // the calling thread, and blocks of the C heap (which mimalloc also
+    // serves) count as the allocator's.
     static bool IsAllocatorBlock(const void* Ptr);
 };
