@@ -2,20 +2,24 @@
 //
 // A name is an entry of the process-wide name table (its comparison index)
 // plus a number. Text that ends in "_" followed by digits (no leading zero
-// unless the digits are "0", the value fitting 31 bits) is split into the
-// entry of the part before the "_" and that number, kept in the internal form
-// parsed value + 1; number 0 means "no number". So "Enemy_0" is entry "Enemy"
-// with number 1, and differs from "Enemy".
+// unless the digits are "0", the value fitting 31 bits, something before the
+// "_") is split into the entry of the part before the "_" and that number,
+// kept in the internal form parsed value + 1; number 0 means "no number". So
+// "Enemy_0" is entry "Enemy" with number 1, and differs from "Enemy"; "_5"
+// and "Enemy_01" are entries of their own.
 //
 // Entries compare ignoring ASCII letter case and keep the case in which they
 // were first added. Entry 0 is "None", the none name; the default FName is it.
 //
-// Thread rules: the table is created on first use; adds are thread-safe and
-// finding an existing name takes no global lock.
+// Thread rules: the table is usable from the first static initialiser on and
+// never destroyed; adds are thread-safe and finding an existing name takes no
+// lock. Entry text never moves, so ToString may run concurrently with adds.
+// Empty text and "None" in any letter case are the none name.
 #pragma once
 
 #include "CoreTypes.h"
 
+#include <atomic>
 #include <string>
 
 enum EFindName : uint8
@@ -97,7 +101,8 @@ public:
     // Resolves on first call and stores the entry back into the first field.
     FName Resolve() const;
 
-    uint64 GetEither() const { return Either; }
+    // Atomic: another thread may be resolving the name at the same time.
+    uint64 GetEither() const { return std::atomic_ref<uint64>(Either).load(std::memory_order_acquire); }
     uint32 GetNumber() const { return Number; }
     bool IsLiteralWide() const { return bLiteralIsWide; }
 

@@ -1,0 +1,28 @@
+// Exact overlap tests between solid shapes (no tolerance, no approximation).
+// Shapes that only touch (distance exactly 0) overlap: a character standing
+// flush against a trigger counts as inside it. For rotated shapes, whether an
+// exact touch comes out as touching is subject to the rounding of the
+// rotation (about 1e-12 of the shapes' size).
+// Pure functions; safe to call from any thread.
+#pragma once
+
+#include "Collision/CapsuleShape.h"
+#include "Collision/OrientedBox.h"
+
+// Separating-axis test over the 15 candidate axes; axes made degenerate by
+// parallel edges are skipped (the face axes decide those cases).
+bool ShapesOverlap(const FOrientedBox& A, const FOrientedBox& B);
+// Distance from the capsule's core segment to the solid box <= radius.
+bool ShapesOverlap(const FOrientedBox& Box, const FCapsuleShape& Capsule);
+inline bool ShapesOverlap(const FCapsuleShape& Capsule, const FOrientedBox& Box)
+{
+    return ShapesOverlap(Box, Capsule);
+}
+// Distance between the core segments <= sum of radii.
+bool ShapesOverlap(const FCapsuleShape& A, const FCapsuleShape& B);
+
+// Squared distance between the capsule's core segment and the solid box
+// (0 when they meet). Exposed for tests and for callers that need a margin.
+double SegmentBoxDistanceSquared(const FVector& P0, const FVector& P1, const FOrientedBox& Box);
+// Squared distance between segments [P0,P1] and [Q0,Q1]; either may be a point.
+double SegmentSegmentDistanceSquared(const FVector& P0, const FVector& P1, const FVector& Q0, const FVector& Q1);

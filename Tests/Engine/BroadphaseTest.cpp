@@ -1,0 +1,192 @@
+#include "Collision/Broadphase.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <vector>
+
+namespace
+{
+using FPairs = std::vector<std::pair<uint32, uint32>>;
+
+FPairs BruteForcePairs(const std::map<uint32, FBox>& Proxies)
+{
+    FPairs Pairs;
+    for (auto A = Proxies.begin(); A != Proxies.end(); ++A)
+    {
+        for (auto B = std::next(A); B != Proxies.end(); ++B)
+        {
+            if (A->second.Intersect(B->second))
+            {
+                Pairs.emplace_back(A->first, B->first);
+            }
+        }
+    }
+    return Pairs; // map order makes these sorted already
+}
+
+// Boxes of mixed sizes, some snapped to cell boundaries (exact touches and
+// boxes ending exactly on a cell edge), some huge enough to skip the grid.
+class FRandomProxies
+{
+public:
+    explicit FRandomProxies(uint32 Seed) : Rng(Seed) {}
+
+    FBox Next()
+    {
+        std::uniform_real_distribution<double> Coord(-2000.0, 2000.0);
+        std::uniform_real_distribution<double> Size(1.0, 400.0);
+        std::uniform_int_distribution<int> Kind(0, 19);
+        const int K = Kind(Rng);
+        if (K == 0)
+        {
+            const FVector C(Coord(Rng), Coord(Rng), 0);
+            return FBox::BuildAABB(C, {3000, 50, 10}); // spans many cells
+        }
+        FVector Min(Coord(Rng), Coord(Rng), Coord(Rng) * 0.05);
+        FVector Extent(Size(Rng), Size(Rng), Size(Rng));
+        if (K < 6)
+        {
+            // Snap to a coarse lattice that shares the grid's boundaries.
+            const auto Snap = [](double V) { return std::round(V / 128.0) * 128.0; };
+            Min = {Snap(Min.X), Snap(Min.Y), Snap(Min.Z)};
+            Extent = {Snap(Extent.X) + 128, Snap(Extent.Y) + 128, 128};
+        }
+        return {Min, Min + Extent};
+    }
+
+    std::mt19937 Rng;
+};
+
+TEST(BroadphaseTest, MatchesBruteForceOnRandomSets)
+{
+    for (const double CellSize : {64.0, 256.0, 1000.0})
+    {
+        SCOPED_TRACE(CellSize);
+        FRandomProxies Random(99);
+        FBroadphase Broadphase(CellSize);
+        std::map<uint32, FBox> Truth;
+        std::uniform_int_distribution<uint32> AnyId;
+        for (int Index = 0; Index < 600; ++Index)
+        {
+            // Ids are arbitrary, not dense, and come in random order.
+            const uint32 Id = Index == 0 ? 0xFFFFFFFFu : Index == 1 ? 0u : AnyId(Random.Rng);
+            const FBox Box = Random.Next();
+            Broadphase.SetProxy(Id, Box);
+            Truth[Id] = Box;
+        }
+        FPairs Pairs;
+        Broadphase.ComputePairs(Pairs);
+        const FPairs Expected = BruteForcePairs(Truth);
+        EXPECT_GT(Expected.size(), 100u);
+        EXPECT_EQ(Pairs, Expected);
+        EXPECT_EQ(Broadphase.Num(), static_cast<int32>(Truth.size()));
+    }
+}
+
+TEST(BroadphaseTest, TouchingBoxesPairOnceAcrossSharedCells)
+{
+    FBroadphase Broadphase(100.0);
+    // Two boxes meeting on the cell boundary x = 100, both spanning four cells.
+    Broadphase.SetProxy(7, {{50, -50, -50}, {100, 50, 50}});
+    Broadphase.SetProxy(3, {{100, -50, -50}, {150, 50, 50}});
+    Broadphase.SetProxy(5, {{100.001, 60, 0}, {120, 70, 10}});
+    FPairs Pairs;
+    Broadphase.ComputePairs(Pairs);
+    EXPECT_EQ(Pairs, (FPairs{{3, 7}}));
+}
+
+TEST(BroadphaseTest, TracksMovesAndRemovals)
+{
+    FRandomProxies Random(5);
+    FBroadphase Broadphase;
+    std::map<uint32, FBox> Truth;
+    for (uint32 Id = 0; Id < 400; ++Id)
+    {
+        Truth[Id * 3 + 1] = Random.Next();
+        Broadphase.SetProxy(Id * 3 + 1, Truth[Id * 3 + 1]);
+    }
+    std::uniform_real_distribution<double> Step(-40.0, 40.0);
+    std::uniform_int_distribution<int> Coin(0, 9);
+    FPairs Pairs;
+    for (int Tick = 0; Tick < 30; ++Tick)
+    {
+        SCOPED_TRACE(Tick);
+        for (auto It = Truth.begin(); It != Truth.end();)
+        {
+            const int Roll = Coin(Random.Rng);
+            if (Roll == 0)
+            {
+                EXPECT_TRUE(Broadphase.RemoveProxy(It->first));
+                EXPECT_FALSE(Broadphase.HasProxy(It->first));
+                It = Truth.erase(It);
+                continue;
+            }
+            const FVector Delta(Step(Random.Rng), Step(Random.Rng), 0);
+            It->second = {It->second.Min + Delta, It->second.Max + Delta};
+            Broadphase.SetProxy(It->first, It->second);
+            ++It;
+        }
+        // Re-add some ids, removed ones included.
+        for (int Add = 0; Add < 20; ++Add)
+        {
+            const uint32 Id = std::uniform_int_distribution<uint32>(0, 1500)(Random.Rng);
+            Truth[Id] = Random.Next();
+            Broadphase.SetProxy(Id, Truth[Id]);
+        }
+        Broadphase.ComputePairs(Pairs);
+        ASSERT_EQ(Pairs, BruteForcePairs(Truth));
+        ASSERT_EQ(Broadphase.Num(), static_cast<int32>(Truth.size()));
+        for (uint32 Id = 0; Id <= 1500; ++Id)
+        {
+            ASSERT_EQ(Broadphase.HasProxy(Id), Truth.contains(Id)) << Id;
+        }
+    }
+    EXPECT_FALSE(Broadphase.RemoveProxy(100000));
+}
+
+TEST(BroadphaseTest, OutputDoesNotDependOnInsertionOrder)
+{
+    FRandomProxies Random(11);
+    std::vector<std::pair<uint32, FBox>> Proxies;
+    for (uint32 Id = 0; Id < 300; ++Id)
+    {
+        Proxies.emplace_back(Id * 7919u, Random.Next());
+    }
+    FBroadphase Forward;
+    for (const auto& [Id, Box] : Proxies)
+    {
+        Forward.SetProxy(Id, Box);
+    }
+    FBroadphase Shuffled;
+    std::shuffle(Proxies.begin(), Proxies.end(), Random.Rng);
+    for (const auto& [Id, Box] : Proxies)
+    {
+        Shuffled.SetProxy(Id, Box);
+    }
+    FPairs A, B;
+    Forward.ComputePairs(A);
+    Shuffled.ComputePairs(B);
+    EXPECT_FALSE(A.empty());
+    EXPECT_EQ(A, B);
+}
+
+TEST(BroadphaseTest, EmptyAndSingleProxyGiveNoPairs)
+{
+    FBroadphase Broadphase;
+    FPairs Pairs{{1, 2}};
+    Broadphase.ComputePairs(Pairs);
+    EXPECT_TRUE(Pairs.empty());
+    Broadphase.SetProxy(1, {{0, 0, 0}, {1, 1, 1}});
+    Broadphase.ComputePairs(Pairs);
+    EXPECT_TRUE(Pairs.empty());
+}
+
+TEST(BroadphaseDeathTest, RejectsInvertedBox)
+{
+    FBroadphase Broadphase;
+    EXPECT_DEATH(Broadphase.SetProxy(1, {{1, 0, 0}, {0, 1, 1}}), "Min <= Max");
+}
+} // namespace
