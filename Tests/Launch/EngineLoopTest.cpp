@@ -4,6 +4,8 @@
 #include "Misc/Paths.h"
 #include "Misc/ProjectIdentity.h"
 #include "Misc/ProjectNameSetup.h"
+#include "Modules/ModuleManager.h"
+#include "UObject/NameTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +25,31 @@ TEST(FEngineLoop, RunsStartUpOneFrameAndExit)
     EXPECT_EQ(FPaths::EngineDir(), FPaths::ChooseEngineDir(FPaths::BaseDir(), GForeignEngineDir));
 
     ASSERT_EQ(EngineLoop.Init(), 0);
+    FModuleStatus Status;
+    ASSERT_TRUE(FModuleManager::Get().QueryModule(FName(TEXT("Pellork")), Status));
+    EXPECT_TRUE(Status.bIsLoaded);
+    EXPECT_TRUE(Status.bIsGameModule);
 
     EXPECT_FALSE(IsEngineExitRequested());
     EngineLoop.Tick();
     EXPECT_TRUE(IsEngineExitRequested());
 
     EngineLoop.Exit();
+    EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(FName(TEXT("Pellork"))));
+}
+
+TEST(FEngineLoop, InitStopsWhenTheGameModuleIsMissing)
+{
+    FProjectNameSetup::CopyName(GInternalProjectName, u"Missing");
+    FEngineLoop EngineLoop;
+    ::testing::internal::CaptureStderr();
+    const int32 Status = EngineLoop.Init();
+    const std::string Stderr = ::testing::internal::GetCapturedStderr();
+    FProjectNameSetup::CopyName(GInternalProjectName, u"Pellork");
+
+    EXPECT_EQ(Status, FatalStartupExitCode);
+    EXPECT_EQ(Stderr, "Could not load the game module 'Missing'\n");
+    EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(FName(TEXT("Missing"))));
 }
 
 TEST(FEngineLoop, PreInitTakesTheCommandLinesLetterCase)

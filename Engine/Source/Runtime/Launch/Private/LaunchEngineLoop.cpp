@@ -8,6 +8,8 @@
 #include "Misc/Paths.h"
 #include "Misc/ProjectIdentity.h"
 #include "Misc/ProjectNameSetup.h"
+#include "Modules/ModuleManager.h"
+#include "UObject/NameTypes.h"
 
 #include <cstdio>
 
@@ -42,6 +44,10 @@ int32 FEngineLoop::PreInit(std::span<const std::u16string> Args)
 
 int32 FEngineLoop::Init()
 {
+    // A monolithic game's primary module carries the project's name (names
+    // ignore letter case, so the command line's spelling finds it too).
+    if (FModuleManager::Get().LoadModule(FName(GInternalProjectName)) == nullptr)
+        return ReportFatalStartupError(u"Could not load the game module '" + std::u16string(GInternalProjectName) + u"'");
     return 0;
 }
 
@@ -53,6 +59,7 @@ void FEngineLoop::Tick()
 
 void FEngineLoop::Exit()
 {
+    FModuleManager::Get().ShutdownModulesAtExit();
 }
 
 int GuardedMain(int ArgC, char** ArgV)
