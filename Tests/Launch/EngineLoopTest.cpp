@@ -1,0 +1,66 @@
+#include "LaunchEngineLoop.h"
+
+#include "Misc/EngineExit.h"
+#include "Misc/Paths.h"
+#include "Misc/ProjectIdentity.h"
+#include "Misc/ProjectNameSetup.h"
+#include "Modules/ModuleManager.h"
+#include "UObject/NameTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The real start-up of this process, step by step: the game module linked
+// here is the one the game executable links.
+TEST(FEngineLoop, RunsStartUpOneFrameAndExit)
+{
+    FEngineLoop EngineLoop;
+    const std::vector<std::u16string> Args = {u"-unattended"};
+
+    ASSERT_EQ(EngineLoop.PreInit(Args), 0);
+    EXPECT_EQ(std::u16string(GInternalProjectName), u"Pellork");
+    EXPECT_EQ(FPaths::GetProjectFilePath(), FPaths::BaseDir() + u"../../Pellork.uproject");
+    EXPECT_EQ(FPaths::EngineDir(), FPaths::ChooseEngineDir(FPaths::BaseDir(), GForeignEngineDir));
+
+    ASSERT_EQ(EngineLoop.Init(), 0);
+    FModuleStatus Status;
+    ASSERT_TRUE(FModuleManager::Get().QueryModule(FName(TEXT("Pellork")), Status));
+    EXPECT_TRUE(Status.bIsLoaded);
+    EXPECT_TRUE(Status.bIsGameModule);
+
+    EXPECT_FALSE(IsEngineExitRequested());
+    EngineLoop.Tick();
+    EXPECT_TRUE(IsEngineExitRequested());
+
+    EngineLoop.Exit();
+    EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(FName(TEXT("Pellork"))));
+}
+
+TEST(FEngineLoop, InitStopsWhenTheGameModuleIsMissing)
+{
+    FProjectNameSetup::CopyName(GInternalProjectName, u"Missing");
+    FEngineLoop EngineLoop;
+    ::testing::internal::CaptureStderr();
+    const int32 Status = EngineLoop.Init();
+    const std::string Stderr = ::testing::internal::GetCapturedStderr();
+    FProjectNameSetup::CopyName(GInternalProjectName, u"Pellork");
+
+    EXPECT_EQ(Status, FatalStartupExitCode);
+    EXPECT_EQ(Stderr, "Could not load the game module 'Missing'\n");
+    EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(FName(TEXT("Missing"))));
+}
+
+TEST(FEngineLoop, PreInitTakesTheCommandLinesLetterCase)
+{
+    FEngineLoop EngineLoop;
+    const std::vector<std::u16string> Args = {u"/somewhere/PELLORK.uproject"};
+    ASSERT_EQ(EngineLoop.PreInit(Args), 0);
+    EXPECT_EQ(std::u16string(GInternalProjectName), u"PELLORK");
+    EXPECT_EQ(FPaths::GetProjectFilePath(), u"/somewhere/PELLORK.uproject");
+
+    // Leave the identity as the other tests of this process expect it.
+    FProjectNameSetup::CopyName(GInternalProjectName, u"Pellork");
+    FPaths::SetProjectFilePath(u"");
+}
