@@ -21,11 +21,11 @@ constexpr double CellCoordMax = static_cast<double>((1 << 21) - 1);
 // instead of being written into each of its cells.
 constexpr uint64 MaxCellsPerProxy = 64;
 
-// Keeps consecutive ids in consecutive index slots (the common case, and the
-// cache-friendly one) while folding high bits in so strided ids spread out.
+// Spreads ids over the whole index: consecutive ids must not form one long
+// run of occupied slots, or every removal would shift the rest of the run.
 uint32 HashId(uint32 Id)
 {
-    return Id ^ (Id >> 15) ^ (Id >> 27);
+    return (Id * 0x9E3779B1u) ^ ((Id * 0x9E3779B1u) >> 16);
 }
 
 uint64 HashCell(uint64 Key)

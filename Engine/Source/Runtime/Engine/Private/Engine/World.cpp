@@ -129,6 +129,13 @@ UWorld::~UWorld()
     }
     Observer = nullptr;
     UpdateDepth = 0;
+    // The overlap state goes as a whole; nothing needs its proxies removed.
+    Overlaps->Proxies.clear();
+    for (AActor* Actor : PendingDestroy)
+        for (UActorComponent* Component : Actor->OwnedComponents)
+            if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+                Primitive->OverlapProxyIndex = -1;
+    Overlaps->Overlapping.clear();
     FlushPendingDestroys();
     StaticDestroyObject(Package);
 }
