@@ -21,11 +21,14 @@ constexpr double CellCoordMax = static_cast<double>((1 << 21) - 1);
 // instead of being written into each of its cells.
 constexpr uint64 MaxCellsPerProxy = 64;
 
-// Spreads ids over the whole index: consecutive ids must not form one long
-// run of occupied slots, or every removal would shift the rest of the run.
+// Keeps consecutive ids in nearby index slots (the common case, and the
+// cache-friendly one), one apart: the index is at most half full, so a run
+// of consecutive ids leaves every other slot empty and probe chains (and the
+// scan of a removal) stay short. High bits are folded in so strided ids
+// spread out.
 uint32 HashId(uint32 Id)
 {
-    return (Id * 0x9E3779B1u) ^ ((Id * 0x9E3779B1u) >> 16);
+    return (Id << 1) ^ (Id >> 15) ^ (Id >> 27);
 }
 
 uint64 HashCell(uint64 Key)

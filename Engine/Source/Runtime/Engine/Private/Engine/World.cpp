@@ -365,13 +365,28 @@ void UWorld::UpdateOverlaps()
 
     State.Broadphase.ComputePairs(State.Candidates);
     State.NextOverlapping.clear();
-    for (const auto& [IdA, IdB] : State.Candidates)
+    // The partners of a pair lie anywhere in the proxy table: fetching a few
+    // pairs ahead overlaps those memory reads instead of waiting on each.
+    constexpr SIZE_T PrefetchDistance = 8;
+    const SIZE_T CandidateCount = State.Candidates.size();
+    for (SIZE_T Index = 0; Index < CandidateCount; ++Index)
     {
+        if (Index + PrefetchDistance < CandidateCount)
+        {
+            const auto& Ahead = State.Candidates[Index + PrefetchDistance];
+            __builtin_prefetch(&State.Proxies[Ahead.first]);
+            __builtin_prefetch(&State.Proxies[Ahead.second]);
+            __builtin_prefetch(reinterpret_cast<const uint8*>(&State.Proxies[Ahead.second]) + 64);
+            __builtin_prefetch(reinterpret_cast<const uint8*>(&State.Proxies[Ahead.second]) + 128);
+        }
+        const auto& [IdA, IdB] = State.Candidates[Index];
         const FOverlapState::FProxy& A = State.Proxies[IdA];
         const FOverlapState::FProxy& B = State.Proxies[IdB];
-        if (A.Owner == B.Owner || !A.Component->bGenerateOverlapEvents || !B.Component->bGenerateOverlapEvents)
+        // The flags live in the components, elsewhere in memory: read them
+        // only for the fewer pairs that do overlap.
+        if (A.Owner == B.Owner || !ShapesOverlap(A.Shape, B.Shape))
             continue;
-        if (ShapesOverlap(A.Shape, B.Shape))
+        if (A.Component->bGenerateOverlapEvents && B.Component->bGenerateOverlapEvents)
             State.NextOverlapping.push_back((uint64{IdA} << 32) | IdB);
     }
 
