@@ -78,8 +78,10 @@ TEST_F(WorldTest, SpawnNamesPlacesAndRootsTheActor)
 {
     ABoxActor* First = World.SpawnActor<ABoxActor>(FName(), FTransform(FVector(1, 2, 3)));
     ABoxActor* Second = World.SpawnActor<ABoxActor>(FName(), FTransform());
-    EXPECT_EQ(First->GetName(), "BoxActor_0");
-    EXPECT_EQ(Second->GetName(), "BoxActor_1");
+    // "<ClassName>_<N>", N counting on per class (in this process).
+    EXPECT_EQ(First->GetFName().GetPlainNameString(), "BoxActor");
+    EXPECT_EQ(Second->GetFName().GetPlainNameString(), "BoxActor");
+    EXPECT_EQ(Second->GetFName().GetNumber(), First->GetFName().GetNumber() + 1);
     EXPECT_EQ(First->GetActorLocation(), FVector(1, 2, 3));
 
     // Without a root from its constructor, the first scene component becomes it.
@@ -122,7 +124,6 @@ TEST_F(WorldTest, DestroyingAnActorDestroysItsComponentsAndNothingElse)
     EXPECT_EQ(FUObjectArray::Get().GetObjectArrayNumAlive(), AliveBefore + 5);
     const FWeakObjectPtr Capsule(Character->GetCapsuleComponent());
     World.DestroyActor(Character);
-    World.DestroyActor(Character); // twice is harmless
     World.DestroyActor(nullptr);
     EXPECT_EQ(Capsule.Get(), nullptr);
     EXPECT_EQ(FUObjectArray::Get().GetObjectArrayNumAlive(), AliveBefore + 2);
@@ -228,6 +229,7 @@ TEST_F(WorldTest, DestroyFromAnEventWaitsForTheStepAndSilencesTheActor)
         P_FINISH;
         ++Calls;
         CurrentWorld->DestroyActor(Other);
+        CurrentWorld->DestroyActor(Other); // twice while pending is harmless
         CurrentWorld->DestroyActor(Overlapped);
         EXPECT_TRUE(Other->IsActorBeingDestroyed());
         EXPECT_NE(Other->GetRootComponent(), nullptr); // still whole until the step ends
