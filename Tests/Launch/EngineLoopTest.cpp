@@ -17,7 +17,9 @@
 TEST(FEngineLoop, RunsStartUpOneFrameAndExit)
 {
     FEngineLoop EngineLoop;
-    const std::vector<std::u16string> Args = {u"-unattended"};
+    // The default level, for one unpaced frame. This test's executable sits
+    // two folders below the source tree, whose Config/ and Content/ it finds.
+    const std::vector<std::u16string> Args = {u"-unattended", u"-benchmark", u"-duration=0.01"};
 
     ASSERT_EQ(EngineLoop.PreInit(Args), 0);
     EXPECT_EQ(std::u16string(GInternalProjectName), u"Pellork");
@@ -34,7 +36,7 @@ TEST(FEngineLoop, RunsStartUpOneFrameAndExit)
     EngineLoop.Tick();
     EXPECT_TRUE(IsEngineExitRequested());
 
-    EngineLoop.Exit();
+    EXPECT_EQ(EngineLoop.Exit(), 0);
     EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(FName(TEXT("Pellork"))));
 }
 
