@@ -8,6 +8,14 @@
 
 extern const FClassRegisterCompiledInInfo Z_CompiledInClassInfo_UBlueprintFunctionLibrary;
 extern const FClassRegisterCompiledInInfo Z_CompiledInClassInfo_AActor;
+extern const FClassRegisterCompiledInInfo Z_CompiledInClassInfo_UActorComponent;
+extern const FClassRegisterCompiledInInfo Z_CompiledInClassInfo_USceneComponent;
+extern const FClassRegisterCompiledInInfo Z_CompiledInClassInfo_UPrimitiveComponent;
+extern const FClassRegisterCompiledInInfo Z_CompiledInClassInfo_UBoxComponent;
+extern const FClassRegisterCompiledInInfo Z_CompiledInClassInfo_UCapsuleComponent;
+extern const FClassRegisterCompiledInInfo Z_CompiledInClassInfo_UCharacterMovementComponent;
+extern const FClassRegisterCompiledInInfo Z_CompiledInClassInfo_ACharacter;
+extern const FClassRegisterCompiledInInfo Z_CompiledInClassInfo_ABoxActor;
 
 namespace
 {
@@ -34,6 +42,14 @@ void InitEngineObjectSystem()
         const FClassRegisterCompiledInInfo ClassInfo[] = {
             Z_CompiledInClassInfo_UBlueprintFunctionLibrary,
             Z_CompiledInClassInfo_AActor,
+            Z_CompiledInClassInfo_UActorComponent,
+            Z_CompiledInClassInfo_USceneComponent,
+            Z_CompiledInClassInfo_UPrimitiveComponent,
+            Z_CompiledInClassInfo_UBoxComponent,
+            Z_CompiledInClassInfo_UCapsuleComponent,
+            Z_CompiledInClassInfo_UCharacterMovementComponent,
+            Z_CompiledInClassInfo_ACharacter,
+            Z_CompiledInClassInfo_ABoxActor,
         };
         RegisterCompiledInInfo(EnginePackageName, ClassInfo, std::size(ClassInfo), nullptr, 0, nullptr, 0);
     }

@@ -5,6 +5,7 @@
 #include "UObject/Class.h"
 #include "UObject/ObjectInitializer.h"
 #include "UObject/Package.h"
+#include "UObject/SparseDelegate.h"
 #include "UObject/UObjectArray.h"
 
 UObject::UObject(const FObjectInitializer& ObjectInitializer)
@@ -34,6 +35,7 @@ UObject::~UObject()
     if (HasAnyFlags(RF_ClassDefaultObject) && ClassPrivate)
         FObjectSystemInternals::ForgetDefaultObject(ClassPrivate, this);
     UnhashObject(this);
+    FSparseDelegateStorage::OnObjectDestroyed(this);
     FUObjectArray::Get().FreeIndex(InternalIndex);
 }
 

@@ -53,6 +53,7 @@ void StaticDestroyObject(UObject* Object)
     // The object's own memory: UObject is the first base of every object
     // class, so the UObject part starts where the allocation does.
     void* Memory = Object;
+    Object->SetFlags(RF_BeginDestroyed);
     Object->~UObject();
     FMemory::Free(Memory);
 }

@@ -46,6 +46,7 @@ enum EObjectFlags : int32
     RF_ArchetypeObject = 0x00000020,    // a template that other objects are copied from
     RF_Transient = 0x00000040,          // never saved
     RF_MarkAsRootSet = 0x00000080,      // never collected
+    RF_BeginDestroyed = 0x00008000,     // being destroyed: weak references no longer resolve to it
     RF_DefaultSubObject = 0x00040000,   // made by CreateDefaultSubobject during its outer's construction
 };
 ENUM_CLASS_FLAGS(EObjectFlags)

@@ -1,5 +1,5 @@
 // Registration records of AActor: class accessor, class constructor, native
-// registration (no native functions yet) and its compiled-in class record,
+// registration (no native functions) and its compiled-in class record,
 // handed to start-up by the Engine layer (EngineObjectSystem.cpp).
 #include "EngineObjectSystem.h"
 #include "GameFramework/Actor.h"
@@ -27,7 +27,7 @@ UClass* AActor::GetPrivateStaticClass()
                                   &AActor::StaticRegisterNativesAActor, sizeof(AActor), alignof(AActor),
                                   CLASS_Intrinsic | CLASS_Config, // 0x10000004
                                   CASTCLASS_None, TEXT("Engine"), &InternalConstructor<AActor>,
-                                  &InternalVTableHelperCtorCaller<AActor>, {&UObject::AddReferencedObjects},
+                                  &InternalVTableHelperCtorCaller<AActor>, {&AActor::AddReferencedObjects},
                                   &UObject::StaticClass, &UObject::StaticClass);
     }
     return Z_Registration_Info_UClass_AActor.InnerSingleton;

@@ -1,0 +1,414 @@
+#include "Engine/World.h"
+
+#include "Collision/Broadphase.h"
+#include "Components/PrimitiveComponent.h"
+#include "Containers/StringConv.h"
+#include "GameFramework/Actor.h"
+#include "GameFramework/Character.h"
+#include "GameFramework/CharacterMovementComponent.h"
+#include "Misc/AssertionMacros.h"
+#include "UObject/Class.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+
+#include <algorithm>
+#include <atomic>
+#include <unordered_map>
+#include <vector>
+
+namespace
+{
+// Cells about 1.5 times a collider's width measured fastest for characters
+// walking among floor colliders.
+constexpr double OverlapCellSize = 320.0;
+// Play time is a sum of frame times; a life span that ends "at" a frame
+// must not slip to the next one through rounding.
+constexpr double LifeSpanTolerance = 1e-9;
+
+uint64 PairKey(uint32 A, uint32 B)
+{
+    return A < B ? (uint64{A} << 32) | B : (uint64{B} << 32) | A;
+}
+
+std::u16string MakeWorldPackageName()
+{
+    static std::atomic<uint32> NextWorld{0};
+    return Utf8ToWide("/Temp/World_" + std::to_string(NextWorld.fetch_add(1)));
+}
+} // namespace
+
+// What the overlap update keeps between frames: one proxy per primitive
+// component of the world's actors (its id is its index here, handed out in
+// spawn order), the component pairs that overlap, and per pair of actors the
+// number of their component pairs that overlap.
+struct UWorld::FOverlapState
+{
+    struct FProxy
+    {
+        UPrimitiveComponent* Component = nullptr;
+        AActor* Owner = nullptr;
+        FPrimitiveShape Shape;
+        bool bLive = false;
+        bool bDirty = false;
+        bool bInBroadphase = false;
+    };
+
+    std::vector<FProxy> Proxies;
+    std::vector<uint32> Dirty;
+    FBroadphase Broadphase{OverlapCellSize};
+    std::vector<std::pair<uint32, uint32>> Candidates;
+    // Overlapping component pairs (low id << 32 | high id), sorted.
+    std::vector<uint64> Overlapping;
+    std::vector<uint64> NextOverlapping;
+    // Actor pairs by the pair of their owners' object indices.
+    std::unordered_map<uint64, int32> ActorPairCounts;
+    // Begins of actor overlaps found by this update: (first told, other).
+    std::vector<std::pair<AActor*, AActor*>> Begins;
+
+    uint64 ActorKey(const FProxy& A, const FProxy& B) const
+    {
+        return PairKey(static_cast<uint32>(A.Owner->GetUniqueID()), static_cast<uint32>(B.Owner->GetUniqueID()));
+    }
+
+    void MarkDirty(uint32 Id)
+    {
+        FProxy& Proxy = Proxies[Id];
+        if (Proxy.bLive && !Proxy.bDirty)
+        {
+            Proxy.bDirty = true;
+            Dirty.push_back(Id);
+        }
+    }
+
+    // Drops the overlaps of proxies that are no longer live.
+    void PurgeDeadPairs()
+    {
+        std::erase_if(Overlapping,
+                      [this](uint64 Pair)
+                      {
+                          const FProxy& A = Proxies[Pair >> 32];
+                          const FProxy& B = Proxies[Pair & 0xFFFFFFFFu];
+                          if (A.bLive && B.bLive)
+                              return false;
+                          EndPair(A, B);
+                          return true;
+                      });
+    }
+
+    void EndPair(const FProxy& A, const FProxy& B)
+    {
+        auto It = ActorPairCounts.find(ActorKey(A, B));
+        check(It != ActorPairCounts.end());
+        if (--It->second == 0)
+            ActorPairCounts.erase(It);
+    }
+
+    void BeginPair(const FProxy& A, const FProxy& B)
+    {
+        if (ActorPairCounts[ActorKey(A, B)]++ == 0)
+            Begins.emplace_back(A.Owner, B.Owner);
+    }
+};
+
+UWorld::UWorld(const FWorldSettings& InSettings)
+    : Settings(InSettings), Overlaps(std::make_unique<FOverlapState>())
+{
+    Package = CreatePackage(MakeWorldPackageName().c_str());
+}
+
+UWorld::~UWorld()
+{
+    for (AActor* Actor : Actors)
+    {
+        if (!Actor->bActorIsBeingDestroyed)
+        {
+            Actor->bActorIsBeingDestroyed = true;
+            Actor->SetFlags(RF_BeginDestroyed);
+            PendingDestroy.Add(Actor);
+        }
+    }
+    Observer = nullptr;
+    UpdateDepth = 0;
+    FlushPendingDestroys();
+    StaticDestroyObject(Package);
+}
+
+AActor* UWorld::SpawnActor(UClass* Class, FName Name, const FTransform& Transform, std::string* OutError)
+{
+    const auto Fail = [OutError](std::string Message) -> AActor*
+    {
+        if (OutError)
+            *OutError = std::move(Message);
+        return nullptr;
+    };
+    if (!Class)
+        return Fail("SpawnActor: no class given");
+    if (!Class->IsChildOf(AActor::StaticClass()))
+        return Fail("SpawnActor: class " + Class->GetName() + " is not an actor class");
+    if (Class->HasAnyClassFlags(CLASS_Abstract))
+        return Fail("SpawnActor: class " + Class->GetName() + " is abstract");
+    if (!Name.IsNone() && StaticFindObjectFast(nullptr, Package, Name))
+        return Fail("SpawnActor: an actor named " + Name.ToString() + " already exists in the world");
+
+    AActor* Actor = static_cast<AActor*>(StaticConstructObject_Internal(Class, Package, Name, RF_NoFlags));
+    Actor->World = this;
+    if (!Actor->RootComponent)
+    {
+        for (UActorComponent* Component : Actor->OwnedComponents)
+        {
+            if (USceneComponent* Scene = Cast<USceneComponent>(Component))
+            {
+                Actor->RootComponent = Scene;
+                break;
+            }
+        }
+    }
+    if (USceneComponent* Root = Actor->RootComponent)
+    {
+        if (!Root->GetAttachParent())
+            Root->SetWorldTransform(Transform);
+    }
+
+    Actors.Add(Actor);
+    if (ACharacter* Character = Cast<ACharacter>(Actor))
+        Characters.Add(Character);
+    RegisterActorComponents(Actor);
+    if (Actor->LifeSpan > 0.0)
+        NotifyLifeSpanChanged(Actor);
+    bHasNewActors = true;
+    return Actor;
+}
+
+void UWorld::RegisterActorComponents(AActor* Actor)
+{
+    for (UActorComponent* Component : Actor->OwnedComponents)
+    {
+        UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
+        if (!Primitive)
+            continue;
+        const uint32 Id = static_cast<uint32>(Overlaps->Proxies.size());
+        checkf(Id < 0x7FFFFFFFu, "The world has run out of overlap proxy ids");
+        FOverlapState::FProxy& Proxy = Overlaps->Proxies.emplace_back();
+        Proxy.Component = Primitive;
+        Proxy.Owner = Actor;
+        Proxy.bLive = true;
+        Primitive->OverlapProxyIndex = static_cast<int32>(Id);
+        Overlaps->MarkDirty(Id);
+    }
+}
+
+void UWorld::NotifyShapeChanged(UPrimitiveComponent* Component)
+{
+    if (Component->OverlapProxyIndex >= 0)
+        Overlaps->MarkDirty(static_cast<uint32>(Component->OverlapProxyIndex));
+}
+
+void UWorld::NotifyLifeSpanChanged(AActor* Actor)
+{
+    if (Actor->World != this)
+        return;
+    Actor->LifeSpanExpiryTime = TimeSeconds + Actor->LifeSpan;
+    if (std::find(ActorsWithLifeSpan.begin(), ActorsWithLifeSpan.end(), Actor) == ActorsWithLifeSpan.end())
+        ActorsWithLifeSpan.Add(Actor);
+}
+
+void UWorld::DestroyActor(AActor* Actor)
+{
+    if (!Actor || Actor->World != this || Actor->bActorIsBeingDestroyed)
+        return;
+    Actor->bActorIsBeingDestroyed = true;
+    // Listeners on the actor, and weak references to it, stop resolving now.
+    Actor->SetFlags(RF_BeginDestroyed);
+    PendingDestroy.Add(Actor);
+    if (Observer)
+        Observer->OnActorDestroyed(Actor);
+    if (UpdateDepth == 0)
+        FlushPendingDestroys();
+}
+
+void UWorld::FlushPendingDestroys()
+{
+    if (PendingDestroy.IsEmpty())
+        return;
+    FOverlapState& State = *Overlaps;
+    for (AActor* Actor : PendingDestroy)
+    {
+        for (UActorComponent* Component : Actor->OwnedComponents)
+        {
+            UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
+            if (!Primitive || Primitive->OverlapProxyIndex < 0)
+                continue;
+            const uint32 Id = static_cast<uint32>(Primitive->OverlapProxyIndex);
+            FOverlapState::FProxy& Proxy = State.Proxies[Id];
+            Proxy.bLive = false;
+            if (Proxy.bInBroadphase)
+                State.Broadphase.RemoveProxy(Id);
+            Proxy.bInBroadphase = false;
+            Primitive->OverlapProxyIndex = -1;
+        }
+    }
+    State.PurgeDeadPairs();
+    const auto Compact = [](auto& Array)
+    {
+        int32 Kept = 0;
+        for (int32 Index = 0; Index < Array.Num(); ++Index)
+        {
+            if (!Array[Index]->bActorIsBeingDestroyed)
+                Array[Kept++] = Array[Index];
+        }
+        Array.RemoveAt(Kept, Array.Num() - Kept);
+    };
+    Compact(Actors);
+    Compact(Characters);
+    Compact(ActorsWithLifeSpan);
+
+    TArray<AActor*> Destroying;
+    Destroying.Swap(PendingDestroy);
+    for (AActor* Actor : Destroying)
+        DestroyActorNow(Actor);
+}
+
+void UWorld::DestroyActorNow(AActor* Actor)
+{
+    // Components first: they may refer to their owner while they go.
+    TArray<UActorComponent*> Components;
+    Components.Swap(Actor->OwnedComponents);
+    for (UActorComponent* Component : Components)
+        StaticDestroyObject(Component);
+    Actor->RootComponent = nullptr;
+    StaticDestroyObject(Actor);
+}
+
+void UWorld::DispatchBeginPlayForNewActors()
+{
+    bHasNewActors = false;
+    // By index: a BeginPlay may spawn actors, which begin play in this pass.
+    for (int32 Index = 0; Index < Actors.Num(); ++Index)
+    {
+        AActor* Actor = Actors[Index];
+        if (!Actor->bActorIsBeingDestroyed)
+            Actor->DispatchBeginPlay();
+    }
+    bHasNewActors = false;
+}
+
+void UWorld::BeginPlay()
+{
+    if (bBegunPlay)
+        return;
+    bBegunPlay = true;
+    ++UpdateDepth;
+    DispatchBeginPlayForNewActors();
+    UpdateOverlaps();
+    --UpdateDepth;
+    FlushPendingDestroys();
+}
+
+void UWorld::Tick(double DeltaSeconds)
+{
+    ++FrameNumber;
+    TimeSeconds += DeltaSeconds;
+    ++UpdateDepth;
+    if (bBegunPlay && bHasNewActors)
+        DispatchBeginPlayForNewActors();
+    for (ACharacter* Character : Characters)
+    {
+        if (UCharacterMovementComponent* Movement = Character->GetCharacterMovement())
+            Movement->TickMovement(DeltaSeconds, Settings.GravityZ, Settings.FloorZ);
+    }
+    UpdateOverlaps();
+    ExpireLifeSpans();
+    --UpdateDepth;
+    FlushPendingDestroys();
+}
+
+void UWorld::ExpireLifeSpans()
+{
+    for (int32 Index = 0; Index < ActorsWithLifeSpan.Num(); ++Index)
+    {
+        AActor* Actor = ActorsWithLifeSpan[Index];
+        if (Actor->LifeSpan > 0.0 && TimeSeconds + LifeSpanTolerance >= Actor->LifeSpanExpiryTime)
+            DestroyActor(Actor);
+    }
+}
+
+void UWorld::UpdateOverlaps()
+{
+    FOverlapState& State = *Overlaps;
+
+    for (const uint32 Id : State.Dirty)
+    {
+        FOverlapState::FProxy& Proxy = State.Proxies[Id];
+        Proxy.bDirty = false;
+        if (!Proxy.bLive)
+            continue;
+        Proxy.Shape = Proxy.Component->GetCollisionShape();
+        if (Proxy.Shape.Kind != FPrimitiveShape::EKind::None)
+        {
+            State.Broadphase.SetProxy(Id, Proxy.Shape.GetAABB());
+            Proxy.bInBroadphase = true;
+        }
+        else if (Proxy.bInBroadphase)
+        {
+            State.Broadphase.RemoveProxy(Id);
+            Proxy.bInBroadphase = false;
+        }
+    }
+    State.Dirty.clear();
+
+    State.Broadphase.ComputePairs(State.Candidates);
+    State.NextOverlapping.clear();
+    for (const auto& [IdA, IdB] : State.Candidates)
+    {
+        const FOverlapState::FProxy& A = State.Proxies[IdA];
+        const FOverlapState::FProxy& B = State.Proxies[IdB];
+        if (A.Owner == B.Owner || !A.Component->bGenerateOverlapEvents || !B.Component->bGenerateOverlapEvents)
+            continue;
+        if (ShapesOverlap(A.Shape, B.Shape))
+            State.NextOverlapping.push_back((uint64{IdA} << 32) | IdB);
+    }
+
+    // Both lists are sorted: one merge finds the pairs that began and ended.
+    State.Begins.clear();
+    const std::vector<uint64>& Before = State.Overlapping;
+    const std::vector<uint64>& After = State.NextOverlapping;
+    SIZE_T I = 0;
+    SIZE_T J = 0;
+    while (I < Before.size() || J < After.size())
+    {
+        if (J == After.size() || (I < Before.size() && Before[I] < After[J]))
+        {
+            State.EndPair(State.Proxies[Before[I] >> 32], State.Proxies[Before[I] & 0xFFFFFFFFu]);
+            ++I;
+        }
+        else if (I == Before.size() || After[J] < Before[I])
+        {
+            State.BeginPair(State.Proxies[After[J] >> 32], State.Proxies[After[J] & 0xFFFFFFFFu]);
+            ++J;
+        }
+        else
+        {
+            ++I;
+            ++J;
+        }
+    }
+    State.Overlapping.swap(State.NextOverlapping);
+
+    // Events last: a listener may spawn or destroy actors, and the state
+    // above is complete by now. Begins is not touched until the next update.
+    for (SIZE_T Index = 0; Index < State.Begins.size(); ++Index)
+    {
+        AActor* First = State.Begins[Index].first;
+        AActor* Second = State.Begins[Index].second;
+        for (int32 Side = 0; Side < 2; ++Side)
+        {
+            AActor* Actor = Side == 0 ? First : Second;
+            AActor* Other = Side == 0 ? Second : First;
+            if (First->bActorIsBeingDestroyed || Second->bActorIsBeingDestroyed)
+                break;
+            if (Observer)
+                Observer->OnBeginOverlap(Actor, Other);
+            Actor->OnActorBeginOverlap.Broadcast(Actor, Other);
+        }
+    }
+}
