@@ -49,7 +49,7 @@ TEST(BadInput, LevelFilesAreRefusedBeforePlay)
 {
     const FBadInput Cases[] = {
         {"malformed JSON", "{\"actors\": [tru]}", {},
-         "{level}:1:13: malformed JSON: syntax error while parsing value - invalid literal; last read: '[tru]'"},
+         "{level}:1:16: malformed JSON: syntax error while parsing value - invalid literal; last read: '\"actors\": [tru]'"},
         {"unknown key", R"({"actors": [{"class": "BumpCollider", "colour": "red"}]})", {},
          "{level}: actors[0]: unknown key \"colour\""},
         {"wrong type", R"({"actors": [{"class": "BumpCollider", "tags": "Enemy"}]})", {},
