@@ -75,7 +75,8 @@ int32 FEngineLoop::Init()
         Utf8Args.push_back(WideToUtf8(Arg));
     const std::filesystem::path ProjectDir =
         std::filesystem::path(WideToUtf8(FPaths::ProjectDir())).lexically_normal();
-    TLevelResult<std::unique_ptr<FPlaySession>> Created = FPlaySession::Create(Switches.value_or(FPlaySwitches{}), Utf8Args, ProjectDir);
+    TLevelResult<std::unique_ptr<FPlaySession>> Created =
+        FPlaySession::Create(Switches.value_or(FPlaySwitches{}), Utf8Args, ProjectDir);
     if (!Created.IsOk())
         return ReportError(Created.GetError().ToString(), BadInputExitCode);
     Session = std::move(Created.GetValue());

@@ -1,5 +1,6 @@
 #include "Level/LevelPropertyWriter.h"
 
+#include "Components/ActorComponent.h"
 #include "Level/LevelText.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
@@ -89,7 +90,9 @@ std::optional<FLevelError> SetPropertyFromLevel(UObject* Object, const FProperty
             return Failure(std::string("expected null or the name of one of the actor's components, got ") +
                            DescribeLiteral(Assignment.Value));
         const FName ObjectName = Name->empty() ? FName() : FName(Name->data(), Name->size(), FNAME_Find);
-        UObject* Found = ObjectName.IsNone() ? nullptr : StaticFindObjectFast(nullptr, Object, ObjectName);
+        UObject* Found = ObjectName.IsNone()
+                             ? nullptr
+                             : StaticFindObjectFast(UActorComponent::StaticClass(), Object, ObjectName);
         if (!Found)
             return Failure("the actor has no component " + QuoteForMessage(*Name));
         if (ObjectProperty->PropertyClass && !Found->IsA(ObjectProperty->PropertyClass))

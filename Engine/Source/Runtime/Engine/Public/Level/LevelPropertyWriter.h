@@ -4,9 +4,9 @@
 // instances (CPF_Edit, without CPF_DisableEditOnInstance or CPF_EditConst),
 // and the value must suit its type:
 //   FIntProperty           an integer within int32's range
-//   FObjectPropertyBase    null, or the name of an object directly inside
-//                          Object (one of the actor's own components) whose
-//                          class is the property's class or derives from it
+//   FObjectPropertyBase    null, or the name of a component directly inside
+//                          Object (one of the actor's own) whose class is the
+//                          property's class or derives from it
 // Any other kind of property is refused. Errors name File and the value's
 // place in it (Assignment.Path); the object is left unchanged by a failure.
 #pragma once
