@@ -9,6 +9,7 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
+#include "BumpCollider.h"
 #include "ZunTools.h"
 
 #include <gtest/gtest.h>
@@ -67,11 +68,16 @@ TEST_F(ReflectionStartup, StaticInitialisersAnnounceTheClassAndTouchNoCell)
             REQUIRE(Z_Registration_Info_UClass_UZunTools.InnerSingleton == nullptr);
             REQUIRE(Z_Registration_Info_UClass_UZunTools.OuterSingleton == nullptr);
             REQUIRE(Z_Registration_Info_UFunction_UZunTools_StupidFunction == nullptr);
+            REQUIRE(Z_Registration_Info_UClass_ABumpCollider.InnerSingleton == nullptr);
+            REQUIRE(Z_Registration_Info_UClass_ABumpCollider.OuterSingleton == nullptr);
+            REQUIRE(Z_Registration_Info_UFunction_ABumpCollider_ActorBeginOverlap == nullptr);
             // Nothing was made: no object exists yet, packages included.
             REQUIRE(FUObjectArray::Get().GetObjectArrayNumAlive() == 0);
             REQUIRE(HasAnnouncement(u"ZunTools", ENotifyRegistrationType::Class));
             REQUIRE(HasAnnouncement(u"Default__ZunTools", ENotifyRegistrationType::ClassCDO));
-            REQUIRE(GetPendingCompiledInClassCount() >= 1);
+            REQUIRE(HasAnnouncement(u"BumpCollider", ENotifyRegistrationType::Class));
+            REQUIRE(HasAnnouncement(u"Default__BumpCollider", ENotifyRegistrationType::ClassCDO));
+            REQUIRE(GetPendingCompiledInClassCount() >= 2);
             std::exit(0);
         },
         testing::ExitedWithCode(0), "");
@@ -92,6 +98,17 @@ TEST_F(ReflectionStartup, EngineStartupBuildsTheModulesClassesFindableByName)
             REQUIRE(ZunTools->FindFunctionByName(FName("StupidFunction")) ==
                     Z_Registration_Info_UFunction_UZunTools_StupidFunction);
             REQUIRE(ZunTools->GetDefaultObject(false) != nullptr);
+
+            UClass* Collider = StaticFindClass(TEXT("/Script/Pellork"), TEXT("BumpCollider"));
+            REQUIRE(Collider != nullptr);
+            REQUIRE(Collider == Z_Registration_Info_UClass_ABumpCollider.InnerSingleton);
+            REQUIRE(Collider == Z_Registration_Info_UClass_ABumpCollider.OuterSingleton);
+            REQUIRE(Collider->HasAnyClassFlags(CLASS_Constructed));
+            REQUIRE(Collider->FindFunctionByName(FName("ActorBeginOverlap")) ==
+                    Z_Registration_Info_UFunction_ABumpCollider_ActorBeginOverlap);
+            // Start-up made the default object through the constructor.
+            ABumpCollider* Default = static_cast<ABumpCollider*>(Collider->GetDefaultObject(false));
+            REQUIRE(Default != nullptr && Default->BumpPower == 1000 && Default->BumperTrigger != nullptr);
 
             UPackage* Package = FindPackage(TEXT("/Script/Pellork"));
             REQUIRE(Package == Z_Registration_Info_UPackage__Script_Pellork.OuterSingleton);
@@ -125,6 +142,29 @@ TEST_F(ReflectionStartup, FunctionConstructorBeforeClassConstructorMakesOneOfEac
             REQUIRE(Class->FindFunctionByName(FName("StupidFunction")) == Function);
             REQUIRE(Function->GetOuter() == Class);
             REQUIRE(CountFunctionsNamed("StupidFunction") == 1);
+            REQUIRE(Class->FuncMap.size() == 1);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ReflectionStartup, ColliderFunctionConstructorBeforeClassConstructorMakesOneOfEach)
+{
+    EXPECT_EXIT(
+        {
+            ABumpCollider::StaticClass();
+            UClass* Registered = Z_Registration_Info_UClass_ABumpCollider.InnerSingleton;
+            REQUIRE(Registered != nullptr && ABumpCollider::StaticClass() == Registered);
+            // The native registration ran inside the registration, once.
+            REQUIRE(Registered->NativeFunctionLookupTable.size() == 1);
+            UFunction* Function = Z_Construct_UFunction_ABumpCollider_ActorBeginOverlap();
+            REQUIRE(Function != nullptr);
+            UClass* Class = Z_Registration_Info_UClass_ABumpCollider.OuterSingleton;
+            REQUIRE(Class == Registered && Class->HasAnyClassFlags(CLASS_Constructed));
+            REQUIRE(Z_Construct_UClass_ABumpCollider() == Class);
+            REQUIRE(Class->FindFunctionByName(FName("ActorBeginOverlap")) == Function);
+            REQUIRE(Function->GetOuter() == Class);
+            REQUIRE(CountFunctionsNamed("ActorBeginOverlap") == 1);
             REQUIRE(Class->FuncMap.size() == 1);
             std::exit(0);
         },
