@@ -1,5 +1,6 @@
 #include "LaunchEngineLoop.h"
 
+#include "Containers/StringConv.h"
 #include "Misc/EngineExit.h"
 #include "Misc/Paths.h"
 #include "Misc/ProjectIdentity.h"
@@ -17,7 +18,10 @@
 TEST(FEngineLoop, RunsStartUpOneFrameAndExit)
 {
     FEngineLoop EngineLoop;
-    const std::vector<std::u16string> Args = {u"-unattended"};
+    // The demo level, for one unpaced frame (this executable is not staged,
+    // so the level is named by its file).
+    const std::vector<std::u16string> Args = {u"-unattended", Utf8ToWide(PELLORK_CONTENT_DIR "/Maps/Demo.json"),
+                                              u"-benchmark", u"-duration=0.01"};
 
     ASSERT_EQ(EngineLoop.PreInit(Args), 0);
     EXPECT_EQ(std::u16string(GInternalProjectName), u"Pellork");
@@ -34,7 +38,7 @@ TEST(FEngineLoop, RunsStartUpOneFrameAndExit)
     EngineLoop.Tick();
     EXPECT_TRUE(IsEngineExitRequested());
 
-    EngineLoop.Exit();
+    EXPECT_EQ(EngineLoop.Exit(), 0);
     EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(FName(TEXT("Pellork"))));
 }
 

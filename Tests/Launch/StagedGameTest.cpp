@@ -77,7 +77,7 @@ FRunResult RunGame(const std::vector<std::string>& Args)
 }
 } // namespace
 
-TEST(StagedGame, StartsAndExitsQuietly)
+TEST(StagedGame, AcceptsItsStartUpSwitchesAndPlaysTheDefaultLevel)
 {
     const std::vector<std::vector<std::string>> Runs = {
         {},
@@ -85,12 +85,16 @@ TEST(StagedGame, StartsAndExitsQuietly)
         {"pellork.uproject"},
         {"-x", "-x", "-x", "-x", "-x", "-x", "-x", "-x", "-x", "-x", "Other.uproject"},
     };
-    for (const std::vector<std::string>& Args : Runs)
+    for (std::vector<std::string> Args : Runs)
     {
-        const FRunResult Result = RunGame(Args);
         const std::string Label = Args.empty() ? "no arguments" : Args.back();
+        // One frame, unpaced: the default level plays all the same.
+        Args.push_back("-benchmark");
+        Args.push_back("-duration=0.01");
+        const FRunResult Result = RunGame(Args);
         EXPECT_EQ(Result.ExitStatus, 0) << Label << "\nstderr: " << Result.Stderr;
-        EXPECT_EQ(Result.Stdout, "") << Label;
+        EXPECT_TRUE(Result.Stdout.starts_with("Loaded /Game/Maps/Demo (")) << Label << "\n" << Result.Stdout;
+        EXPECT_TRUE(Result.Stdout.ends_with("Played 1 frame (0.017 s), 0 launches\n")) << Label << "\n" << Result.Stdout;
         EXPECT_EQ(Result.Stderr, "") << Label;
     }
 }

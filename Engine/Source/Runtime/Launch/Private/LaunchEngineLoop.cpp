@@ -1,6 +1,8 @@
 #include "LaunchEngineLoop.h"
 
 #include "Containers/StringConv.h"
+#include "EngineObjectSystem.h"
+#include "ExitSignals.h"
 #include "LaunchSwitches.h"
 #include "Misc/AssertionMacros.h"
 #include "Misc/CommandLine.h"
@@ -9,25 +11,35 @@
 #include "Misc/ProjectIdentity.h"
 #include "Misc/ProjectNameSetup.h"
 #include "Modules/ModuleManager.h"
+#include "PlaySession.h"
 #include "UObject/NameTypes.h"
 
 #include <cstdio>
 
 namespace
 {
-int32 ReportFatalStartupError(std::u16string_view Message)
+int32 ReportError(const std::string& Message, int32 Status)
 {
-    const std::string Line = WideToUtf8(Message) + "\n";
+    const std::string Line = Message + "\n";
     std::fputs(Line.c_str(), stderr);
     std::fflush(stderr);
-    return FatalStartupExitCode;
+    return Status;
+}
+
+int32 ReportFatalStartupError(std::u16string_view Message)
+{
+    return ReportError(WideToUtf8(Message), FatalStartupExitCode);
 }
 } // namespace
 
-int32 FEngineLoop::PreInit(std::span<const std::u16string> Args)
+FEngineLoop::FEngineLoop() = default;
+FEngineLoop::~FEngineLoop() = default;
+
+int32 FEngineLoop::PreInit(std::span<const std::u16string> InArgs)
 {
     checkf(!GIsGameAgnosticExe, "this engine runs only executables bound to their project; "
                                 "the game module must define GIsGameAgnosticExe as false");
+    Args.assign(InArgs.begin(), InArgs.end());
 
     std::u16string ProjectFile;
     if (const std::optional<std::u16string> Error =
@@ -39,31 +51,67 @@ int32 FEngineLoop::PreInit(std::span<const std::u16string> Args)
 
     // Chosen now so that the choice holds for the whole run.
     FPaths::EngineDir();
+
+    TLevelResult<FPlaySwitches> PlaySwitches = FPlaySwitches::Parse(Args);
+    if (!PlaySwitches.IsOk())
+        return ReportError(PlaySwitches.GetError().ToString(), BadInputExitCode);
+    Switches = std::move(PlaySwitches.GetValue());
     return 0;
 }
 
 int32 FEngineLoop::Init()
 {
+    // Before the module loads: its classes and the engine's are made here.
+    InitEngineObjectSystem();
+
     // A monolithic game's primary module carries the project's name (names
     // ignore letter case, so the command line's spelling finds it too).
     if (FModuleManager::Get().LoadModule(FName(GInternalProjectName)) == nullptr)
         return ReportFatalStartupError(u"Could not load the game module '" + std::u16string(GInternalProjectName) + u"'");
+
+    std::vector<std::string> Utf8Args;
+    Utf8Args.reserve(Args.size());
+    for (const std::u16string& Arg : Args)
+        Utf8Args.push_back(WideToUtf8(Arg));
+    const std::filesystem::path ProjectDir =
+        std::filesystem::path(WideToUtf8(FPaths::ProjectDir())).lexically_normal();
+    TLevelResult<std::unique_ptr<FPlaySession>> Created =
+        FPlaySession::Create(Switches.value_or(FPlaySwitches{}), Utf8Args, ProjectDir);
+    if (!Created.IsOk())
+        return ReportError(Created.GetError().ToString(), BadInputExitCode);
+    Session = std::move(Created.GetValue());
+    Session->BeginPlay();
     return 0;
 }
 
 void FEngineLoop::Tick()
 {
-    // Nothing runs per frame yet, so one frame is the whole run.
-    RequestEngineExit();
+    if (!Session)
+    {
+        RequestEngineExit();
+        return;
+    }
+    Session->TickFrame();
+    if (Session->IsOver())
+        RequestEngineExit();
 }
 
-void FEngineLoop::Exit()
+int32 FEngineLoop::Exit()
 {
+    int32 Status = 0;
+    if (Session)
+    {
+        if (!Session->EndPlay())
+            Status = FatalStartupExitCode;
+        Session.reset();
+    }
     FModuleManager::Get().ShutdownModulesAtExit();
+    return Status;
 }
 
 int GuardedMain(int ArgC, char** ArgV)
 {
+    InstallExitSignalHandlers();
     FCommandLine::Set(ArgC, ArgV);
     const std::vector<std::u16string>& Args = FCommandLine::GetArgs();
     // The switches change nothing on this platform yet: there are no dialogs,
@@ -80,6 +128,5 @@ int GuardedMain(int ArgC, char** ArgV)
     }
     while (!IsEngineExitRequested())
         EngineLoop.Tick();
-    EngineLoop.Exit();
-    return 0;
+    return EngineLoop.Exit();
 }

@@ -2,40 +2,63 @@
 // until exit is requested (see Misc/EngineExit.h), then exit. The entry
 // point drives it through GuardedMain; tests may drive the steps themselves.
 //
-// A fatal start-up error (bad command line, missing game module) is written
-// to stderr as one line and the step returns FatalStartupExitCode; the caller
-// stops there and returns that status from the process.
+// A fatal start-up error (foreign project file, missing game module) is
+// written to stderr as one line and the step returns FatalStartupExitCode;
+// bad input (play switches, the project's configuration, the map, the level
+// file, the trace file) is written the same way and returns BadInputExitCode.
+// Either way nothing has played; the caller still runs Exit (after Init) and
+// returns that status from the process.
 //
 // Runs on the main thread. The steps change process-wide state (command
 // line, project name, project file), so one process runs them once.
 #pragma once
 
 #include "CoreTypes.h"
+#include "PlaySwitches.h"
 
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 constexpr int32 FatalStartupExitCode = 1;
+constexpr int32 BadInputExitCode = 2;
+
+class FPlaySession;
 
 class FEngineLoop
 {
 public:
+    FEngineLoop();
+    ~FEngineLoop();
+
     // Settles the project name and project file from the command line and
-    // the game module's identity, and chooses the engine directory.
-    // Returns 0 or FatalStartupExitCode.
+    // the game module's identity, chooses the engine directory and reads the
+    // play switches (PlaySwitches.h). Returns 0, FatalStartupExitCode or
+    // BadInputExitCode.
     int32 PreInit(std::span<const std::u16string> Args);
 
-    // Loads the primary game module, the module named after the project.
-    // Returns 0 or FatalStartupExitCode.
+    // Starts the object system, loads the primary game module (the module
+    // named after the project), loads the level and begins play (frame 0).
+    // Returns 0, FatalStartupExitCode or BadInputExitCode.
     int32 Init();
 
-    // One frame.
+    // One frame; requests exit when play is over.
     void Tick();
 
-    // Shuts down the loaded modules.
-    void Exit();
+    // Ends play (the trace's end, the closing line, the world destroyed) and
+    // shuts down the loaded modules. Returns 0, or FatalStartupExitCode when
+    // the trace could not be written.
+    int32 Exit();
+
+private:
+    std::vector<std::u16string> Args;
+    std::optional<FPlaySwitches> Switches;
+    std::unique_ptr<FPlaySession> Session;
 };
 
-// The whole run: reads the entry point's switches, then runs the engine
-// loop. Returns the process exit status.
+// The whole run: reads the entry point's switches, installs the SIGINT and
+// SIGTERM handlers that request exit, then runs the engine loop. Returns the
+// process exit status.
 int GuardedMain(int ArgC, char** ArgV);

@@ -1,0 +1,154 @@
+// Bad input stops the game before play: one line on stderr naming the file,
+// the place in it and the fault, nothing on stdout, exit status 2.
+#include "GameProcess.h"
+
+using namespace PellorkGameTest;
+
+namespace
+{
+struct FBadInput
+{
+    const char* Label;
+    // Written to "{level}" (a scratch file) unless null; the map argument is
+    // then that file.
+    const char* Level;
+    std::vector<std::string> Args;
+    // "{level}" stands for the scratch level file's path, "{dir}" for its
+    // directory (here and in Args).
+    std::string Expected;
+};
+
+std::string Replace(std::string Text, const std::string& Token, const std::string& By)
+{
+    for (size_t At = Text.find(Token); At != std::string::npos; At = Text.find(Token, At + By.size()))
+        Text.replace(At, Token.size(), By);
+    return Text;
+}
+
+void ExpectRefused(const FBadInput& Case)
+{
+    FScratchDir Scratch;
+    const std::string LevelPath = (Scratch.Path / "Level.json").string();
+    std::vector<std::string> Args;
+    if (Case.Level)
+    {
+        Scratch.Write("Level.json", Case.Level);
+        Args.push_back(LevelPath);
+    }
+    for (const std::string& Arg : Case.Args)
+        Args.push_back(Replace(Arg, "{dir}", Scratch.Path.string()));
+    Args.push_back("-benchmark");
+    const FRunResult Run = RunGame(Args);
+    EXPECT_EQ(Run.ExitStatus, 2) << Case.Label << "\n" << Run.Stderr;
+    EXPECT_EQ(Run.Stderr, Replace(Replace(Case.Expected, "{level}", LevelPath), "{dir}", Scratch.Path.string()) + "\n") << Case.Label;
+    EXPECT_EQ(Run.Stdout, "") << Case.Label << ": nothing played";
+}
+} // namespace
+
+TEST(BadInput, LevelFilesAreRefusedBeforePlay)
+{
+    const FBadInput Cases[] = {
+        {"malformed JSON", "{\"actors\": [tru]}", {},
+         "{level}:1:16: malformed JSON: syntax error while parsing value - invalid literal; last read: '\"actors\": [tru]'"},
+        {"unknown key", R"({"actors": [{"class": "BumpCollider", "colour": "red"}]})", {},
+         "{level}: actors[0]: unknown key \"colour\""},
+        {"wrong type", R"({"actors": [{"class": "BumpCollider", "tags": "Enemy"}]})", {},
+         "{level}: actors[0].tags: expected an array of strings, got a string"},
+        {"non-finite number", R"({"actors": [{"class": "Character", "location": [0, 1e999, 0]}]})", {},
+         "{level}: actors[0].location[1]: number out of range: 1e999"},
+        {"unknown class", R"({"actors": [{"class": "BumpCollider"}, {"class": "Bumper"}]})", {},
+         "{level}: actors[1].class: unknown class \"Bumper\""},
+        {"unknown package", R"({"actors": [{"class": "/Script/Game.BumpCollider"}]})", {},
+         "{level}: actors[0].class: unknown class \"/Script/Game.BumpCollider\""},
+        {"not an actor class", R"({"actors": [{"class": "ZunTools"}]})", {},
+         "{level}: actors[0].class: class /Script/Pellork.ZunTools is not an actor class"},
+        {"a component is no actor", R"({"actors": [{"class": "/Script/Engine.BoxComponent"}]})", {},
+         "{level}: actors[0].class: class /Script/Engine.BoxComponent is not an actor class"},
+        {"duplicate name", R"({"actors": [{"class": "BumpCollider", "name": "Pad"}, {"class": "Character", "name": "pad"}]})",
+         {}, "{level}: actors[1].name: duplicate actor name \"pad\" (also actors[0].name)"},
+        {"property not found", R"({"actors": [{"class": "BumpCollider", "properties": {"Power": 5}}]})", {},
+         "{level}: actors[0].properties.Power: class BumpCollider has no property \"Power\""},
+        {"integer out of range",
+         R"({"actors": [{"class": "BumpCollider", "properties": {"BumpPower": 2147483648}}]})", {},
+         "{level}: actors[0].properties.BumpPower: integer out of range for a 32-bit property (-2147483648 to "
+         "2147483647): 2147483648"},
+        {"integer expected", R"({"actors": [{"class": "BumpCollider", "properties": {"BumpPower": 1000.0}}]})", {},
+         "{level}: actors[0].properties.BumpPower: expected an integer, got a number with a fraction or an exponent"},
+        {"no such component",
+         R"({"actors": [{"class": "BumpCollider", "properties": {"BumperTrigger": "Trigger"}}]})", {},
+         "{level}: actors[0].properties.BumperTrigger: the actor has no component \"Trigger\""},
+        {"object reference of the wrong type",
+         R"({"actors": [{"class": "BumpCollider", "properties": {"BumperTrigger": 7}}]})", {},
+         "{level}: actors[0].properties.BumperTrigger: expected null or the name of one of the actor's components, "
+         "got an integer"},
+        {"box extent on a capsule root", R"({"actors": [{"class": "Character", "box_extent": [1, 1, 1]}]})", {},
+         "{level}: actors[0].box_extent: a Character's root is not a box (its root is a CapsuleComponent)"},
+        {"capsule on a box root", R"({"actors": [{"class": "BumpCollider", "capsule": [10, 20]}]})", {},
+         "{level}: actors[0].capsule: a BumpCollider's root is not a capsule (its root is a BoxComponent)"},
+        {"velocity on a non-character", R"({"actors": [{"class": "BoxActor", "velocity": [1, 0, 0]}]})", {},
+         "{level}: actors[0].velocity: only characters have a velocity; a BoxActor is not a character"},
+        {"unreadable file", nullptr, {"{dir}/Missing.json"},
+         "{dir}/Missing.json: cannot read file: No such file or directory"},
+    };
+    for (const FBadInput& Case : Cases)
+        ExpectRefused(Case);
+}
+
+TEST(BadInput, CommandLineIsRefusedBeforePlay)
+{
+    const FBadInput Cases[] = {
+        {"duration zero", nullptr, {"-duration=0"},
+         "command line: -duration: expected a positive, finite number of seconds, got \"0\""},
+        {"duration not a number", nullptr, {"-duration=8s"},
+         "command line: -duration: expected a positive, finite number of seconds, got \"8s\""},
+        {"duration infinite", nullptr, {"-duration=inf"},
+         "command line: -duration: expected a positive, finite number of seconds, got \"inf\""},
+        {"duration without a value", nullptr, {"-duration"}, "command line: -duration: expected -duration=SECONDS"},
+        {"trace without a file", nullptr, {"-trace="}, "command line: -trace: expected -trace=FILE (or -trace=- for stdout)"},
+        {"trace file that cannot be opened", nullptr, {"-trace={dir}/no/such/dir/trace.jsonl"},
+         "{dir}/no/such/dir/trace.jsonl: cannot open trace file: No such file or directory"},
+        {"map escaping the content directory", nullptr, {"/Game/../../etc/passwd"},
+         "command line: map name \"/Game/../../etc/passwd\": \"..\" is not allowed"},
+        {"map that is neither", nullptr, {"Demo"},
+         "command line: map name \"Demo\": expected \"/Game/<path>\" or a path to a .json file"},
+    };
+    for (const FBadInput& Case : Cases)
+        ExpectRefused(Case);
+}
+
+// The default map comes from the project's configuration: a copy of the game
+// staged in a scratch project whose configuration is missing or broken.
+TEST(BadInput, ConfigurationIsRefusedBeforePlay)
+{
+    struct FCase
+    {
+        const char* Label;
+        const char* Ini; // null: no file
+        std::string Expected;
+    };
+    const FCase Cases[] = {
+        {"missing", nullptr, "{config}: cannot read file: No such file or directory"},
+        {"malformed", "[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap\n",
+         "{config}:2: malformed line: expected [Section], Key=Value or a comment"},
+        {"no default map", "[/Script/EngineSettings.GameMapsSettings]\nOther=1\n",
+         "{config}: no GameDefaultMap in [/Script/EngineSettings.GameMapsSettings]"},
+        {"default map escaping the content directory", "[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/../Secret\n",
+         "{config}:2: map name \"/Game/../Secret\": \"..\" is not allowed"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        FScratchDir Project;
+        const std::filesystem::path Binaries = Project.Path / "Pellork" / "Binaries" / "Linux";
+        std::filesystem::create_directories(Binaries);
+        std::filesystem::create_directories(Project.Path / "Pellork" / "Config");
+        std::filesystem::copy_file(PELLORK_GAME_EXECUTABLE, Binaries / "Pellork");
+        const std::filesystem::path Config = Project.Path / "Pellork" / "Config" / "DefaultEngine.ini";
+        if (Case.Ini)
+            std::ofstream(Config, std::ios::binary) << Case.Ini;
+
+        const FRunResult Run = RunGame({"-benchmark"}, (Binaries / "Pellork").string());
+        EXPECT_EQ(Run.ExitStatus, 2) << Case.Label << "\n" << Run.Stderr;
+        EXPECT_EQ(Run.Stderr, Replace(Case.Expected, "{config}", Config.string()) + "\n") << Case.Label;
+        EXPECT_EQ(Run.Stdout, "") << Case.Label;
+    }
+}

@@ -1,0 +1,137 @@
+// Placing levels in a world, in this process: class lookup, property setting
+// through the reflected records, the level's values on the spawned actors.
+#include "BumpCollider.h"
+#include "Components/BoxComponent.h"
+#include "Engine/World.h"
+#include "GameFramework/Character.h"
+#include "Level/LevelClassLookup.h"
+#include "Level/LevelLoader.h"
+#include "Level/LevelPropertyWriter.h"
+#include "Level/LevelSpawner.h"
+#include "LevelSpawnFuzzCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+class LevelSpawn : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { PellorkFuzz::EnsureObjectSystem(); }
+
+    static FLevelDescription Parse(const char* Text)
+    {
+        TLevelResult<FLevelDescription> Level = ParseLevel(Text, "Test.json");
+        EXPECT_TRUE(Level.IsOk()) << Level.GetError().ToString();
+        return Level.IsOk() ? Level.GetValue() : FLevelDescription{};
+    }
+};
+
+std::string ReadFile(const std::filesystem::path& Path)
+{
+    std::ifstream In(Path, std::ios::binary);
+    std::ostringstream Bytes;
+    Bytes << In.rdbuf();
+    return Bytes.str();
+}
+} // namespace
+
+TEST_F(LevelSpawn, ClassesAreFoundByShortNameOrPathIgnoringCase)
+{
+    UClass* Collider = ABumpCollider::StaticClass();
+    EXPECT_EQ(FindLevelClass("BumpCollider").Class, Collider);
+    EXPECT_EQ(FindLevelClass("bumpcollider").Class, Collider);
+    EXPECT_EQ(FindLevelClass("/Script/Pellork.BumpCollider").Class, Collider);
+    EXPECT_EQ(FindLevelClass("/Script/Engine.Character").Class, ACharacter::StaticClass());
+    EXPECT_EQ(GetClassPathName(Collider), "/Script/Pellork.BumpCollider");
+
+    for (const char* Unknown : {"/Script/Engine.BumpCollider", "Pellork.BumpCollider", "/Script/Pellork",
+                                "/Script/Pellork.", "BumpCollider_0", "Default__BumpCollider"})
+    {
+        const FLevelClassLookup Lookup = FindLevelClass(Unknown);
+        EXPECT_EQ(Lookup.Class, nullptr) << Unknown;
+        EXPECT_EQ(Lookup.Problem, "unknown class " + QuoteForMessage(Unknown)) << Unknown;
+    }
+}
+
+TEST_F(LevelSpawn, LevelValuesApplyAfterTheConstructor)
+{
+    FLevelDescription Level = Parse(R"({"actors": [
+        {"class": "BumpCollider", "location": [1, 2, 3], "tags": ["Pad"], "box_extent": [10, 20, 30],
+         "generate_overlap_events": false, "life_span": 4,
+         "properties": {"bumppower": -7, "BumperTrigger": null}},
+        {"class": "BumpCollider", "name": "Second", "properties": {"BumperTrigger": "boxcomponent"}},
+        {"class": "Character", "tags": ["Enemy"], "capsule": [10, 50], "velocity": [1, 2, 3]}]})");
+    UWorld World;
+    TLevelResult<std::vector<AActor*>> Placed = SpawnLevelActors(World, Level);
+    ASSERT_TRUE(Placed.IsOk()) << Placed.GetError().ToString();
+    ASSERT_EQ(Placed.GetValue().size(), 3u);
+
+    ABumpCollider* First = Cast<ABumpCollider>(Placed.GetValue()[0]);
+    ASSERT_NE(First, nullptr);
+    EXPECT_EQ(First->GetName(), "BumpCollider_0");
+    EXPECT_EQ(First->BumpPower, -7);
+    EXPECT_EQ(First->BumperTrigger, nullptr) << "the level's null replaced the constructor's box";
+    UBoxComponent* Root = Cast<UBoxComponent>(First->GetRootComponent());
+    ASSERT_NE(Root, nullptr) << "the collider's box became its root at spawn";
+    EXPECT_EQ(Root->GetUnscaledBoxExtent(), FVector(10, 20, 30));
+    EXPECT_FALSE(Root->bGenerateOverlapEvents);
+    EXPECT_EQ(First->GetActorLocation(), FVector(1, 2, 3));
+    EXPECT_TRUE(First->ActorHasTag(FName("Pad")));
+    EXPECT_EQ(First->GetLifeSpan(), 4.0);
+
+    ABumpCollider* Second = Cast<ABumpCollider>(Placed.GetValue()[1]);
+    ASSERT_NE(Second, nullptr);
+    EXPECT_EQ(Second->BumpPower, 1000) << "the constructor's default stands";
+    ASSERT_NE(Second->BumperTrigger, nullptr);
+    EXPECT_EQ(Second->BumperTrigger->GetOuter(), Second) << "its own box, not the first collider's";
+
+    ACharacter* Character = Cast<ACharacter>(Placed.GetValue()[2]);
+    ASSERT_NE(Character, nullptr);
+    EXPECT_EQ(Character->GetName(), "Character_0");
+    EXPECT_EQ(Character->GetVelocity(), FVector(1, 2, 3));
+}
+
+TEST_F(LevelSpawn, FailedPropertyLeavesTheValue)
+{
+    UWorld World;
+    ABumpCollider* Collider = World.SpawnActor<ABumpCollider>(FName("Pad"), FTransform());
+    ASSERT_NE(Collider, nullptr);
+    const std::optional<FLevelError> Error =
+        SetPropertyFromLevel(Collider, {"BumpPower", int64(-2147483649LL), "actors[0].properties.BumpPower"}, "a.json");
+    ASSERT_TRUE(Error);
+    EXPECT_EQ(Error->ToString(), "a.json: actors[0].properties.BumpPower: integer out of range for a 32-bit property "
+                                 "(-2147483648 to 2147483647): -2147483649");
+    EXPECT_EQ(Collider->BumpPower, 1000);
+    EXPECT_FALSE(SetPropertyFromLevel(Collider, {"BumpPower", int64(-2147483648LL), "p"}, "a.json"));
+    EXPECT_EQ(Collider->BumpPower, -2147483647 - 1);
+}
+
+// Every shipped map places fully; the fuzzer's seeds and every input it ever
+// found hold its checks.
+TEST_F(LevelSpawn, ContentSeedsAndFuzzFindingsPlace)
+{
+    for (const std::filesystem::directory_entry& Entry :
+         std::filesystem::directory_iterator(std::filesystem::path(PELLORK_CONTENT_DIR) / "Maps"))
+    {
+        FLevelDescription Level = Parse(ReadFile(Entry.path()).c_str());
+        UWorld World;
+        const TLevelResult<std::vector<AActor*>> Placed = SpawnLevelActors(World, Level);
+        EXPECT_TRUE(Placed.IsOk()) << Entry.path() << ": " << Placed.GetError().ToString();
+    }
+    for (const char* Folder : {"corpus/level", "regressions/spawn"})
+    {
+        for (const std::filesystem::directory_entry& Entry :
+             std::filesystem::directory_iterator(std::filesystem::path(PELLORK_FUZZ_DIR) / Folder))
+        {
+            if (Entry.path().filename() == "README.md")
+                continue;
+            const char* Broken = PellorkFuzz::CheckLevelSpawn(ReadFile(Entry.path()));
+            EXPECT_EQ(Broken, nullptr) << Entry.path() << ": " << Broken;
+        }
+    }
+}
