@@ -1,6 +1,6 @@
 #include "HAL/UnrealMemory.h"
 
-#include "RecordingMemoryObserver.h"
+#include "AllocationRecorder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -119,7 +119,7 @@ TEST(UnrealMemory, ObserverSeesEveryRequestWithItsArguments)
     void* Block = nullptr;
     void* Moved = nullptr;
     {
-        FRecordingMemoryObserver Observer;
+        FAllocationRecorder Observer;
         Block = FMemory::Malloc(24, 64);
         Moved = FMemory::Realloc(Block, 5000, 64);
         FMemory::Free(Moved);
@@ -127,36 +127,35 @@ TEST(UnrealMemory, ObserverSeesEveryRequestWithItsArguments)
         void* Released = FMemory::Realloc(FMemory::Malloc(8), 0);
         EXPECT_EQ(Released, nullptr);
 
-        ASSERT_EQ(Observer.Num(), 6u);
-        EXPECT_EQ(Observer[0].Kind, FMemoryEvent::EKind::Malloc);
-        EXPECT_EQ(Observer[0].Result, Block);
-        EXPECT_EQ(Observer[0].Count, 24u);
-        EXPECT_EQ(Observer[0].Alignment, 64u);
+        ASSERT_EQ(Observer.Num(), 6);
+        EXPECT_EQ(Observer.Event(0).Kind, FAllocationEvent::EKind::Malloc);
+        EXPECT_EQ(Observer.Event(0).Result, Block);
+        EXPECT_EQ(Observer.Event(0).Count, 24u);
+        EXPECT_EQ(Observer.Event(0).Alignment, 64u);
 
-        EXPECT_EQ(Observer[1].Kind, FMemoryEvent::EKind::Realloc);
-        EXPECT_EQ(Observer[1].Original, Block);
-        EXPECT_EQ(Observer[1].Result, Moved);
-        EXPECT_EQ(Observer[1].Count, 5000u);
-        EXPECT_EQ(Observer[1].Alignment, 64u);
+        EXPECT_EQ(Observer.Event(1).Kind, FAllocationEvent::EKind::Realloc);
+        EXPECT_EQ(Observer.Event(1).Original, Block);
+        EXPECT_EQ(Observer.Event(1).Result, Moved);
+        EXPECT_EQ(Observer.Event(1).Count, 5000u);
+        EXPECT_EQ(Observer.Event(1).Alignment, 64u);
 
-        EXPECT_EQ(Observer[2].Kind, FMemoryEvent::EKind::Free);
-        EXPECT_EQ(Observer[2].Original, Moved);
-        EXPECT_EQ(Observer[3].Kind, FMemoryEvent::EKind::Free);
-        EXPECT_EQ(Observer[3].Original, nullptr);
+        EXPECT_EQ(Observer.Event(2).Kind, FAllocationEvent::EKind::Free);
+        EXPECT_EQ(Observer.Event(2).Original, Moved);
+        EXPECT_EQ(Observer.Event(3).Kind, FAllocationEvent::EKind::Free);
+        EXPECT_EQ(Observer.Event(3).Original, nullptr);
 
-        EXPECT_EQ(Observer[4].Kind, FMemoryEvent::EKind::Malloc);
-        EXPECT_EQ(Observer[4].Alignment, FMemory::DEFAULT_ALIGNMENT);
-        EXPECT_EQ(Observer[5].Kind, FMemoryEvent::EKind::Realloc);
-        EXPECT_EQ(Observer[5].Original, Observer[4].Result);
-        EXPECT_EQ(Observer[5].Result, nullptr);
-        EXPECT_EQ(Observer[5].Count, 0u);
+        EXPECT_EQ(Observer.Event(4).Kind, FAllocationEvent::EKind::Malloc);
+        EXPECT_EQ(Observer.Event(4).Alignment, FMemory::DEFAULT_ALIGNMENT);
+        EXPECT_EQ(Observer.Event(5).Kind, FAllocationEvent::EKind::Realloc);
+        EXPECT_EQ(Observer.Event(5).Original, Observer.Event(4).Result);
+        EXPECT_EQ(Observer.Event(5).Result, nullptr);
+        EXPECT_EQ(Observer.Event(5).Count, 0u);
     }
     // Removed: later requests reach nobody.
-    FRecordingMemoryObserver Later;
-    Later.Reset();
+    FAllocationRecorder Later;
     FMemory::SetObserver(nullptr);
     FMemory::Free(FMemory::Malloc(32));
-    EXPECT_EQ(Later.Num(), 0u);
+    EXPECT_EQ(Later.Num(), 0);
 }
 
 TEST(UnrealMemoryIsAllocatorBlock, TellsLiveBlocksFromEverythingElse)

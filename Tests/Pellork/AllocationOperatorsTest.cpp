@@ -1,6 +1,6 @@
 #include "HAL/UnrealMemory.h"
 
-#include "RecordingMemoryObserver.h"
+#include "AllocationRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -85,13 +85,13 @@ TEST_P(AllocationOperatorsNew, ForwardsSizeAndAlignmentToTheEngineAllocator)
         SCOPED_TRACE(testing::Message() << "Size " << Size);
         void* Block = nullptr;
         {
-            FRecordingMemoryObserver Observer;
+            FAllocationRecorder Observer;
             Block = Form.New(Size);
-            ASSERT_EQ(Observer.Num(), 1u);
-            EXPECT_EQ(Observer[0].Kind, FMemoryEvent::EKind::Malloc);
-            EXPECT_EQ(Observer[0].Result, Block) << "the allocator's result, unchanged";
-            EXPECT_EQ(Observer[0].Count, ExpectedCount);
-            EXPECT_EQ(Observer[0].Alignment, Form.ExpectedAlignment);
+            ASSERT_EQ(Observer.Num(), 1);
+            EXPECT_EQ(Observer.Event(0).Kind, FAllocationEvent::EKind::Malloc);
+            EXPECT_EQ(Observer.Event(0).Result, Block) << "the allocator's result, unchanged";
+            EXPECT_EQ(Observer.Event(0).Count, ExpectedCount);
+            EXPECT_EQ(Observer.Event(0).Alignment, Form.ExpectedAlignment);
         }
         ASSERT_NE(Block, nullptr);
         EXPECT_TRUE(IsAligned(Block, Form.ExpectedAlignment)) << Block;
@@ -131,25 +131,25 @@ TEST_P(AllocationOperatorsDelete, FreesThePointerWhateverTheHints)
     void* Aligned = ::operator new(24, Align64);
     void* Engine = FMemory::Malloc(40, 16); // the engine's own blocks are accepted alike
     {
-        FRecordingMemoryObserver Observer;
+        FAllocationRecorder Observer;
         Form.Delete(Plain);
         Form.Delete(Aligned);
         Form.Delete(Engine);
-        ASSERT_EQ(Observer.Num(), 3u);
-        EXPECT_EQ(Observer[0].Kind, FMemoryEvent::EKind::Free);
-        EXPECT_EQ(Observer[0].Original, Plain);
-        EXPECT_EQ(Observer[1].Original, Aligned);
-        EXPECT_EQ(Observer[2].Original, Engine);
+        ASSERT_EQ(Observer.Num(), 3);
+        EXPECT_EQ(Observer.Event(0).Kind, FAllocationEvent::EKind::Free);
+        EXPECT_EQ(Observer.Event(0).Original, Plain);
+        EXPECT_EQ(Observer.Event(1).Original, Aligned);
+        EXPECT_EQ(Observer.Event(2).Original, Engine);
     }
 }
 
 TEST_P(AllocationOperatorsDelete, NullDoesNothingButReachTheAllocator)
 {
-    FRecordingMemoryObserver Observer;
+    FAllocationRecorder Observer;
     GetParam().Delete(nullptr);
-    ASSERT_EQ(Observer.Num(), 1u);
-    EXPECT_EQ(Observer[0].Kind, FMemoryEvent::EKind::Free);
-    EXPECT_EQ(Observer[0].Original, nullptr);
+    ASSERT_EQ(Observer.Num(), 1);
+    EXPECT_EQ(Observer.Event(0).Kind, FAllocationEvent::EKind::Free);
+    EXPECT_EQ(Observer.Event(0).Original, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, AllocationOperatorsDelete, testing::ValuesIn(DeleteForms),
@@ -178,7 +178,7 @@ struct alignas(64) FCacheLine
 
 TEST(AllocationOperators, NewExpressionsAndTheStandardLibraryComeHere)
 {
-    FRecordingMemoryObserver Observer;
+    FAllocationRecorder Observer;
     auto* Small = new uint8(7);
     auto* Line = new FCacheLine;
     std::vector<int> Numbers(100);
@@ -186,23 +186,23 @@ TEST(AllocationOperators, NewExpressionsAndTheStandardLibraryComeHere)
     // program's operators too.
     const std::string Message = std::generic_category().message(ENOENT);
 
-    ASSERT_GE(Observer.Num(), 4u);
-    EXPECT_EQ(Observer[0].Result, Small);
-    EXPECT_EQ(Observer[0].Count, 1u);
-    EXPECT_EQ(Observer[0].Alignment, 16u);
-    EXPECT_EQ(Observer[1].Result, Line);
-    EXPECT_EQ(Observer[1].Alignment, 64u);
-    EXPECT_EQ(Observer[2].Result, Numbers.data());
-    EXPECT_EQ(Observer[2].Count, 100 * sizeof(int));
+    ASSERT_GE(Observer.Num(), 4);
+    EXPECT_EQ(Observer.Event(0).Result, Small);
+    EXPECT_EQ(Observer.Event(0).Count, 1u);
+    EXPECT_EQ(Observer.Event(0).Alignment, 16u);
+    EXPECT_EQ(Observer.Event(1).Result, Line);
+    EXPECT_EQ(Observer.Event(1).Alignment, 64u);
+    EXPECT_EQ(Observer.Event(2).Result, Numbers.data());
+    EXPECT_EQ(Observer.Event(2).Count, 100 * sizeof(int));
     EXPECT_GT(Message.size(), 15u) << "too short to sit in the string's own buffer";
-    EXPECT_EQ(Observer[3].Result, Message.data());
+    EXPECT_EQ(Observer.Event(3).Result, Message.data());
     delete Small;
     delete Line;
 }
 
 TEST(AllocationOperators, CHeapFunctionsDoNotPassThroughTheOperators)
 {
-    FRecordingMemoryObserver Observer;
+    FAllocationRecorder Observer;
     void* Block = std::malloc(100);
     void* Zeroed = std::calloc(10, 10);
     Block = std::realloc(Block, 5000);
@@ -213,7 +213,7 @@ TEST(AllocationOperators, CHeapFunctionsDoNotPassThroughTheOperators)
     std::free(Zeroed);
     std::free(Aligned);
     std::free(Posix);
-    EXPECT_EQ(Observer.Num(), 0u);
+    EXPECT_EQ(Observer.Num(), 0);
 }
 
 struct FExhaustedNew
