@@ -9,6 +9,8 @@
 #include "Level/LevelPropertyWriter.h"
 #include "Level/LevelSpawner.h"
 #include "LevelSpawnFuzzCheck.h"
+#include "LevelSpawnTestClasses.h"
+#include "UObject/Class.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,84 @@ TEST_F(LevelSpawn, FailedPropertyLeavesTheValue)
     EXPECT_EQ(Collider->BumpPower, 1000);
     EXPECT_FALSE(SetPropertyFromLevel(Collider, {"BumpPower", int64(-2147483648LL), "p"}, "a.json"));
     EXPECT_EQ(Collider->BumpPower, -2147483647 - 1);
+}
+
+// A class of another script package is found like the engine's and the
+// game's, and what levels may set on it, they set.
+TEST_F(LevelSpawn, TestPackageClassTakesEditableValues)
+{
+    EXPECT_EQ(FindLevelClass("LevelGuardedActor").Class, ALevelGuardedActor::StaticClass());
+    EXPECT_EQ(FindLevelClass("/Script/LevelSpawnTests.LevelGuardedActor").Class, ALevelGuardedActor::StaticClass());
+
+    FLevelDescription Level = Parse(R"({"actors": [{"class": "LevelGuardedActor",
+        "properties": {"editable": -9, "Box": null, "Capsule": null}}]})");
+    UWorld World;
+    const TLevelResult<std::vector<AActor*>> Placed = SpawnLevelActors(World, Level);
+    ASSERT_TRUE(Placed.IsOk()) << Placed.GetError().ToString();
+    const ALevelGuardedActor* Actor = Cast<ALevelGuardedActor>(Placed.GetValue().at(0));
+    ASSERT_NE(Actor, nullptr);
+    EXPECT_EQ(Actor->Editable, -9);
+    EXPECT_EQ(Actor->Box, nullptr) << "the level's null replaced the constructor's box";
+}
+
+// Each property a level may not set is refused with its reason, found in any
+// letter case, and the constructor's value stands.
+TEST_F(LevelSpawn, PropertiesLevelsMayNotSetAreRefused)
+{
+    struct FCase
+    {
+        const char* Properties;
+        const char* Error;
+    };
+    const FCase Cases[] = {
+        {R"("NotEditable": 9)", "actors[0].properties.NotEditable: property NotEditable of class LevelGuardedActor is "
+                                "not editable on instances"},
+        {R"("visibleonly": 9)", "actors[0].properties.visibleonly: property VisibleOnly of class LevelGuardedActor is "
+                                "not editable on instances"},
+        {R"("DefaultsOnly": 9)", "actors[0].properties.DefaultsOnly: property DefaultsOnly of class "
+                                 "LevelGuardedActor is not editable on instances"},
+        {R"("Pair": 9)", "actors[0].properties.Pair: property Pair is a fixed array, which levels cannot set"},
+        {R"("Capsule": "box")",
+         "actors[0].properties.Capsule: component \"box\" is a BoxComponent, not a CapsuleComponent"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        FLevelDescription Level = Parse(
+            (std::string(R"({"actors": [{"class": "LevelGuardedActor", "properties": {)") + Case.Properties + "}}]}")
+                .c_str());
+        SCOPED_TRACE(Case.Properties);
+        UWorld World;
+        const TLevelResult<std::vector<AActor*>> Placed = SpawnLevelActors(World, Level);
+        EXPECT_EQ(Placed.IsOk() ? "placed" : Placed.GetError().ToString(), std::string("Test.json: ") + Case.Error);
+
+        ASSERT_EQ(World.GetActors().Num(), 1);
+        const ALevelGuardedActor* Actor = Cast<ALevelGuardedActor>(World.GetActors()[0]);
+        ASSERT_NE(Actor, nullptr);
+        EXPECT_EQ(Actor->NotEditable, 2);
+        EXPECT_EQ(Actor->VisibleOnly, 3);
+        EXPECT_EQ(Actor->DefaultsOnly, 4);
+        EXPECT_EQ(Actor->Pair[0], 5);
+        EXPECT_EQ(Actor->Pair[1], 6);
+        EXPECT_EQ(Actor->Capsule, nullptr);
+    }
+}
+
+// An abstract actor class stops the level before anything is spawned, by
+// short name or by path.
+TEST_F(LevelSpawn, AbstractActorClassIsRefused)
+{
+    ASSERT_TRUE(ALevelAbstractActor::StaticClass()->HasAnyClassFlags(CLASS_Abstract));
+    for (const char* ClassName : {"LevelAbstractActor", "/Script/LevelSpawnTests.levelabstractactor"})
+    {
+        FLevelDescription Level = Parse(
+            (std::string(R"({"actors": [{"class": "BumpCollider"}, {"class": ")") + ClassName + "\"}]}").c_str());
+        SCOPED_TRACE(ClassName);
+        UWorld World;
+        const TLevelResult<std::vector<AActor*>> Placed = SpawnLevelActors(World, Level);
+        EXPECT_EQ(Placed.IsOk() ? "placed" : Placed.GetError().ToString(),
+                  "Test.json: actors[1].class: class /Script/LevelSpawnTests.LevelAbstractActor is abstract");
+        EXPECT_EQ(World.GetActors().Num(), 0);
+    }
 }
 
 // Every shipped map places fully; the fuzzer's seeds and every input it ever
