@@ -17,6 +17,21 @@ namespace
 // Made before main runs: the table must come up on first use, whenever that is.
 const FName GMadeDuringStaticInit("MadeDuringStaticInit_7");
 
+// A text no earlier test run in this process has put in the table (tests may
+// run repeatedly): the stem, "Run" and a count, so it ends in no "_<number>".
+std::string FreshNameText(const char* Stem)
+{
+    static std::atomic<int> Runs{0};
+    return std::string(Stem) + "Run" + std::to_string(Runs.fetch_add(1));
+}
+
+std::string WithCase(std::string Text, bool bUpper)
+{
+    std::transform(Text.begin(), Text.end(), Text.begin(),
+                   [bUpper](unsigned char C) { return char(bUpper ? std::toupper(C) : std::tolower(C)); });
+    return Text;
+}
+
 struct FNumberCase
 {
     const char* Text;
@@ -164,13 +179,17 @@ TEST(NameTypes, NoneAndEmptyAreTheNoneName)
 
 TEST(NameTypes, FindNeverAdds)
 {
-    EXPECT_TRUE(FName("FindOnlyName", FNAME_Find).IsNone());
-    EXPECT_TRUE(FName("FindOnlyName_5", FNAME_Find).IsNone()) << "an absent entry gives no number either";
-    EXPECT_TRUE(FName(u"FINDONLYNAME", FNAME_Find).IsNone()) << "a find must not have added the entry";
+    const std::string Text = FreshNameText("FindOnlyName");
+    const std::string Upper = WithCase(Text, true);
+    const std::string Lower = WithCase(Text, false);
 
-    const FName Added("FindOnlyName");
-    EXPECT_EQ(FName("findonlyname", FNAME_Find), Added);
-    const FName FoundNumbered("FindOnlyName_5", FNAME_Find);
+    EXPECT_TRUE(FName(Text.c_str(), FNAME_Find).IsNone());
+    EXPECT_TRUE(FName((Text + "_5").c_str(), FNAME_Find).IsNone()) << "an absent entry gives no number either";
+    EXPECT_TRUE(FName(Utf8ToWide(Upper).c_str(), FNAME_Find).IsNone()) << "a find must not have added the entry";
+
+    const FName Added(Text.c_str());
+    EXPECT_EQ(FName(Lower.c_str(), FNAME_Find), Added);
+    const FName FoundNumbered((Text + "_5").c_str(), FNAME_Find);
     EXPECT_EQ(FoundNumbered.GetComparisonIndex(), Added.GetComparisonIndex());
     EXPECT_EQ(FoundNumbered.GetNumber(), 6u);
 }
@@ -228,18 +247,20 @@ TEST(NameTypes, TableIsUsableDuringStaticInitialisation)
 
 TEST(NameTypes, LazyNameResolvesOnceWithoutTouchingTableBefore)
 {
-    static const TCHAR Literal[] = u"LazyModuleName";
-    const FLazyName Lazy(Literal);
-    EXPECT_EQ(Lazy.GetEither(), reinterpret_cast<UPTRINT>(Literal) | FLazyName::LiteralBit);
+    const std::string Text = FreshNameText("LazyModuleName");
+    const std::string Lower = WithCase(Text, false);
+    const std::u16string Literal = Utf8ToWide(Text); // outlives the lazy name, as a literal would
+    const FLazyName Lazy(Literal.c_str());
+    EXPECT_EQ(Lazy.GetEither(), reinterpret_cast<UPTRINT>(Literal.c_str()) | FLazyName::LiteralBit);
     EXPECT_EQ(Lazy.GetNumber(), 0u);
     EXPECT_TRUE(Lazy.IsLiteralWide());
-    EXPECT_TRUE(FName("LazyModuleName", FNAME_Find).IsNone());
+    EXPECT_TRUE(FName(Text.c_str(), FNAME_Find).IsNone());
 
     const FName Resolved = Lazy.Resolve();
-    EXPECT_EQ(Resolved.ToString(), "LazyModuleName");
+    EXPECT_EQ(Resolved.ToString(), Text);
     EXPECT_EQ(Lazy.GetEither(), uint64(Resolved.GetComparisonIndex().Value));
     EXPECT_EQ(Lazy.Resolve(), Resolved);
-    EXPECT_EQ(FName("lazymodulename", FNAME_Find), Resolved);
+    EXPECT_EQ(FName(Lower.c_str(), FNAME_Find), Resolved);
 }
 
 struct FLazyCase
