@@ -74,6 +74,7 @@ TEST(ObjectLifetime, DefaultObjectIsMadeOnceAfterItsBasesOne)
 
 TEST(ObjectLifetime, DefaultSubobjectIsMadeInsideItsOuterDuringConstruction)
 {
+    UTestWithSubobject::SeenInitializer = nullptr; // an earlier construction may have set it
     UTestWithSubobject* Object = NewObject<UTestWithSubobject>(nullptr, FName("WithSub"));
     ASSERT_NE(Object->Sub, nullptr);
     EXPECT_NE(UTestWithSubobject::SeenInitializer, nullptr); // the constructor without arguments found it
@@ -88,6 +89,10 @@ TEST(ObjectLifetime, DefaultSubobjectIsMadeInsideItsOuterDuringConstruction)
     UTestLibrary* DefaultSub = static_cast<UTestWithSubobject*>(Default)->Sub;
     ASSERT_NE(DefaultSub, nullptr);
     EXPECT_TRUE(DefaultSub->HasAllFlags(RF_DefaultSubObject | RF_ArchetypeObject | RF_Public));
+
+    // Destroying an object leaves the objects inside it: the subobject goes first.
+    StaticDestroyObject(Object->Sub);
+    StaticDestroyObject(Object);
 }
 
 TEST(ObjectLifetimeDeathTest, MisusesStopWithTheFix)

@@ -17,6 +17,10 @@
 // here is the one the game executable links.
 TEST(FEngineLoop, RunsStartUpOneFrameAndExit)
 {
+    // The exit request is never cleared: once this process has run a frame
+    // to its end, this can no longer show that the frame is what ended it.
+    if (IsEngineExitRequested())
+        GTEST_SKIP() << "engine exit was already requested in this process (a repeated run)";
     FEngineLoop EngineLoop;
     // The demo level, for one unpaced frame (this executable is not staged,
     // so the level is named by its file).
