@@ -95,23 +95,37 @@ void BM_WorldTick(benchmark::State& State)
     }
     World->BeginPlay();
 
+    // Walkers turn back at the floor's edges, so the crowd stays as dense
+    // over any number of iterations. That is the benchmark's doing, not the
+    // world's, so it runs outside the timing (every 32 frames: a walker
+    // overshoots by at most 32 steps of 10 cm).
+    const auto TurnAtEdges = [&]
+    {
+        for (UCharacterMovementComponent* Movement : Movements)
+        {
+            const FVector Location = Movement->UpdatedComponent->GetComponentLocation();
+            if ((Location.X < 0.0 && Movement->Velocity.X < 0.0) ||
+                (Location.X > FloorSize && Movement->Velocity.X > 0.0))
+                Movement->Velocity.X = -Movement->Velocity.X;
+            if ((Location.Y < 0.0 && Movement->Velocity.Y < 0.0) ||
+                (Location.Y > FloorSize && Movement->Velocity.Y > 0.0))
+                Movement->Velocity.Y = -Movement->Velocity.Y;
+        }
+    };
+    // Reach the steady state first: the first frame after play begins sees
+    // every shape as new.
+    World->Tick(TickSeconds);
+    World->Tick(TickSeconds);
+
     int64 Frame = 0;
     for (auto _ : State)
     {
         World->Tick(TickSeconds);
-        // Walkers turn back at the floor's edges, so the crowd stays as dense.
         if ((++Frame & 31) == 0)
         {
-            for (UCharacterMovementComponent* Movement : Movements)
-            {
-                const FVector Location = Movement->UpdatedComponent->GetComponentLocation();
-                if ((Location.X < 0.0 && Movement->Velocity.X < 0.0) ||
-                    (Location.X > FloorSize && Movement->Velocity.X > 0.0))
-                    Movement->Velocity.X = -Movement->Velocity.X;
-                if ((Location.Y < 0.0 && Movement->Velocity.Y < 0.0) ||
-                    (Location.Y > FloorSize && Movement->Velocity.Y > 0.0))
-                    Movement->Velocity.Y = -Movement->Velocity.Y;
-            }
+            State.PauseTiming();
+            TurnAtEdges();
+            State.ResumeTiming();
         }
     }
     State.counters["ns_per_character"] = benchmark::Counter(

@@ -147,6 +147,93 @@ TEST(BroadphaseTest, TracksMovesAndRemovals)
     EXPECT_FALSE(Broadphase.RemoveProxy(100000));
 }
 
+// Proxies that stop moving rest in a grid of their own and wake when they
+// move again; pairs must come out the same whichever side each one is on,
+// through removals and re-adds of resting and moving proxies alike.
+TEST(BroadphaseTest, RestingAndWakingProxiesMatchBruteForce)
+{
+    FRandomProxies Random(21);
+    FBroadphase Broadphase(128.0);
+    std::map<uint32, FBox> Truth;
+    for (uint32 Id = 0; Id < 500; ++Id)
+    {
+        Truth[Id] = Random.Next();
+        Broadphase.SetProxy(Id, Truth[Id]);
+    }
+    std::uniform_real_distribution<double> Step(-30.0, 30.0);
+    std::uniform_int_distribution<int> Roll(0, 99);
+    FPairs Pairs;
+    for (int Tick = 0; Tick < 40; ++Tick)
+    {
+        SCOPED_TRACE(Tick);
+        // Phases: everyone still, a few moving, about half moving.
+        const int MovePercent = Tick % 10 < 3 ? 0 : Tick % 10 < 6 ? 5 : 50;
+        for (auto It = Truth.begin(); It != Truth.end();)
+        {
+            const int R = Roll(Random.Rng);
+            if (R == 0 && Tick % 4 == 1)
+            {
+                ASSERT_TRUE(Broadphase.RemoveProxy(It->first));
+                It = Truth.erase(It);
+                continue;
+            }
+            if (R < MovePercent)
+            {
+                const FVector Delta(Step(Random.Rng), Step(Random.Rng), 0);
+                It->second = {It->second.Min + Delta, It->second.Max + Delta};
+            }
+            // Setting an unchanged box must not disturb a resting proxy.
+            if (R < MovePercent || R > 90)
+            {
+                Broadphase.SetProxy(It->first, It->second);
+            }
+            ++It;
+        }
+        if (Tick % 7 == 3)
+        {
+            const uint32 Id = std::uniform_int_distribution<uint32>(0, 700)(Random.Rng);
+            Truth[Id] = Random.Next();
+            Broadphase.SetProxy(Id, Truth[Id]);
+        }
+        Broadphase.ComputePairs(Pairs);
+        ASSERT_EQ(Pairs, BruteForcePairs(Truth));
+    }
+}
+
+// The grid works on float copies of the boxes: boxes one double step apart,
+// touching exactly, at zero, or far beyond float range still pair exactly.
+TEST(BroadphaseTest, PairsStayExactBeyondFloatPrecision)
+{
+    const double Near = 1000.0 + 1e-9;
+    const double Huge = 1e39;
+    const std::map<uint32, FBox> Truth{
+        {1, {{0, 0, 0}, {1000, 10, 10}}},
+        {2, {{1000, 0, 0}, {1010, 10, 10}}},                      // touches 1 exactly
+        {3, {{Near, 20, 0}, {1010, 30, 10}}},                     // misses 4 by 1e-9
+        {4, {{990, 20, 0}, {1000, 30, 10}}},
+        {5, {{-Huge, -Huge, -Huge}, {-Huge * 0.5, -Huge * 0.5, 0}}}, // far out, spans everything below
+        {6, {{-Huge, -Huge, -Huge}, {-Huge, -Huge, -Huge}}},      // a point at its corner
+        {7, {{Huge, Huge, Huge}, {Huge * 2, Huge * 2, Huge * 2}}},
+        {8, {{Huge * 1.5, Huge * 1.5, Huge * 1.5}, {Huge * 3, Huge * 3, Huge * 3}}},
+        {9, {{0, 0, -5}, {5, 5, 0}}},                             // meets 1 at z = 0
+    };
+    for (const double CellSize : {1.0, 320.0})
+    {
+        SCOPED_TRACE(CellSize);
+        FBroadphase Broadphase(CellSize);
+        for (const auto& [Id, Box] : Truth)
+        {
+            Broadphase.SetProxy(Id, Box);
+        }
+        FPairs Pairs;
+        for (int Tick = 0; Tick < 3; ++Tick) // moving, then resting
+        {
+            Broadphase.ComputePairs(Pairs);
+            EXPECT_EQ(Pairs, BruteForcePairs(Truth));
+        }
+    }
+}
+
 TEST(BroadphaseTest, OutputDoesNotDependOnInsertionOrder)
 {
     FRandomProxies Random(11);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace
@@ -44,12 +45,44 @@ uint64 PackCell(uint32 X, uint32 Y, uint32 Z)
     return (uint64{X} << 42) | (uint64{Y} << 21) | uint64{Z};
 }
 
-// Branch-free closed-box test: mispredicted branches dominate otherwise.
+// Branch-free closed-box tests: mispredicted branches dominate otherwise.
 bool BoxesIntersect(const FBox& A, const FBox& B)
 {
     return (A.Min.X <= B.Max.X) & (B.Min.X <= A.Max.X) & (A.Min.Y <= B.Max.Y) & (B.Min.Y <= A.Max.Y) &
            (A.Min.Z <= B.Max.Z) & (B.Min.Z <= A.Max.Z);
 }
+
+template <class TFloatBox>
+bool FloatBoxesIntersect(const TFloatBox& A, const TFloatBox& B)
+{
+    return (A.Min[0] <= B.Max[0]) & (B.Min[0] <= A.Max[0]) & (A.Min[1] <= B.Max[1]) & (B.Min[1] <= A.Max[1]) &
+           (A.Min[2] <= B.Max[2]) & (B.Min[2] <= A.Max[2]);
+}
+
+// Floats that bound a double from below and from above. Converting rounds to
+// nearest, off by at most 2^-24 of the value (or 2^-150 near zero), so
+// widening by 2^-22 of it plus 2^-140 first always lands on the wanted side
+// (and a box resting on a cell edge at 0 stays in the cells above it); the clamps keep values beyond float range from turning into an
+// infinity on the wrong side. Branch-free: half of all values would take
+// a correction branch at random otherwise.
+constexpr double RoundingWidening = 0x1p-22;
+constexpr double RoundingFloor = 0x1p-140;
+constexpr double FloatMax = static_cast<double>(std::numeric_limits<float>::max());
+
+float RoundDown(double Value)
+{
+    return static_cast<float>(std::min(Value - std::abs(Value) * RoundingWidening - RoundingFloor, FloatMax));
+}
+
+float RoundUp(double Value)
+{
+    return static_cast<float>(std::max(Value + std::abs(Value) * RoundingWidening + RoundingFloor, -FloatMax));
+}
+
+// Walkers leave empty cells behind them; the table starts afresh once the
+// cells it knows far outnumber the entries in them.
+constexpr SIZE_T StaleCellFactor = 4;
+constexpr SIZE_T MinCellsBeforeReset = 4096;
 } // namespace
 
 FBroadphase::FBroadphase(double InCellSize) : CellSize(InCellSize), InvCellSize(1.0 / InCellSize)
@@ -137,7 +170,16 @@ void FBroadphase::SetProxy(uint32 Id, const FBox& Aabb)
     const uint32 Slot = FindSlot(Id);
     if (Slot != InvalidSlot)
     {
+        if (Boxes[Slot] == Aabb)
+        {
+            return;
+        }
         Boxes[Slot] = Aabb;
+        if (Motion[Slot] == EMotion::Resting && !Moved[Slot])
+        {
+            WokenSlots.push_back(Slot);
+        }
+        Moved[Slot] = 1;
         return;
     }
     checkf(Ids.size() < InvalidSlot - 1, "Broadphase is full");
@@ -146,9 +188,14 @@ void FBroadphase::SetProxy(uint32 Id, const FBox& Aabb)
     {
         GrowIndex();
     }
-    InsertIndex(Id, static_cast<uint32>(Ids.size()));
+    const uint32 NewSlot = static_cast<uint32>(Ids.size());
+    InsertIndex(Id, NewSlot);
     Ids.push_back(Id);
     Boxes.push_back(Aabb);
+    Motion.push_back(EMotion::Moving);
+    Moved.push_back(1);
+    CellCache.emplace_back();
+    MovingSlots.push_back(NewSlot);
     bOrderDirty = true;
 }
 
@@ -165,11 +212,20 @@ bool FBroadphase::RemoveProxy(uint32 Id)
     {
         Ids[Slot] = Ids[Last];
         Boxes[Slot] = Boxes[Last];
+        Motion[Slot] = Motion[Last];
+        Moved[Slot] = Moved[Last];
+        CellCache[Slot] = CellCache[Last];
         InsertIndex(Ids[Slot], Slot);
     }
     Ids.pop_back();
     Boxes.pop_back();
+    Motion.pop_back();
+    Moved.pop_back();
+    CellCache.pop_back();
     bOrderDirty = true;
+    // Slots were renumbered: everything that names slots is rebuilt.
+    bMotionListsDirty = true;
+    bRestDirty = true;
     return true;
 }
 
@@ -186,6 +242,237 @@ void FBroadphase::RebuildOrder()
     bOrderDirty = false;
 }
 
+void FBroadphase::RebuildMotionLists()
+{
+    MovingSlots.clear();
+    WokenSlots.clear();
+    for (uint32 Slot = 0; Slot < Ids.size(); ++Slot)
+    {
+        if (Motion[Slot] == EMotion::Moving)
+        {
+            MovingSlots.push_back(Slot);
+        }
+        else if (Moved[Slot])
+        {
+            WokenSlots.push_back(Slot);
+        }
+    }
+    bMotionListsDirty = false;
+}
+
+void FBroadphase::UpdateMotion()
+{
+    if (bMotionListsDirty)
+    {
+        RebuildMotionLists();
+    }
+    // Resting proxies that moved wake up; moving ones that did not come to rest.
+    for (const uint32 Slot : WokenSlots)
+    {
+        Motion[Slot] = EMotion::Moving;
+        MovingSlots.push_back(Slot);
+        bRestDirty = true;
+    }
+    WokenSlots.clear();
+    SIZE_T Kept = 0;
+    for (const uint32 Slot : MovingSlots)
+    {
+        if (Moved[Slot])
+        {
+            Moved[Slot] = 0;
+            MovingSlots[Kept++] = Slot;
+        }
+        else
+        {
+            Motion[Slot] = EMotion::Resting;
+            bRestDirty = true;
+        }
+    }
+    MovingSlots.resize(Kept);
+}
+
+void FBroadphase::ResetCells()
+{
+    CellTable.clear();
+    CellTableMask = 0;
+    CellKeys.clear();
+    ++CellGeneration;
+    bRestDirty = true;
+}
+
+void FBroadphase::GrowCellTable()
+{
+    const SIZE_T NewSize = std::max<SIZE_T>(64, CellTable.size() * 2);
+    CellTable.assign(NewSize, FCellTableEntry{0, InvalidSlot});
+    CellTableMask = static_cast<uint32>(NewSize - 1);
+    CellTableShift = 64 - std::countr_zero(NewSize);
+    for (uint32 Cell = 0; Cell < CellKeys.size(); ++Cell)
+    {
+        uint32 Pos = CellTableHome(CellKeys[Cell]);
+        while (CellTable[Pos].Cell != InvalidSlot)
+        {
+            Pos = (Pos + 1) & CellTableMask;
+        }
+        CellTable[Pos] = {CellKeys[Cell], Cell};
+    }
+}
+
+uint32 FBroadphase::CellTableHome(uint64 Key) const
+{
+    // The high bits of the hash: its low ones mix only the key's low bits.
+    return static_cast<uint32>(HashCell(Key) >> CellTableShift);
+}
+
+uint32 FBroadphase::FindOrAddCell(uint64 Key)
+{
+    if ((CellKeys.size() + 1) * 2 > CellTable.size())
+    {
+        GrowCellTable();
+    }
+    for (uint32 Pos = CellTableHome(Key);; Pos = (Pos + 1) & CellTableMask)
+    {
+        FCellTableEntry& Entry = CellTable[Pos];
+        if (Entry.Cell == InvalidSlot)
+        {
+            Entry = {Key, static_cast<uint32>(CellKeys.size())};
+            CellKeys.push_back(Key);
+            return Entry.Cell;
+        }
+        if (Entry.Key == Key)
+        {
+            return Entry.Cell;
+        }
+    }
+}
+
+FBroadphase::FCellRange FBroadphase::GetCellRange(const FFloatBox& Box) const
+{
+    return {{CellCoord(Box.Min[0]), CellCoord(Box.Min[1]), CellCoord(Box.Min[2])},
+            {CellCoord(Box.Max[0]), CellCoord(Box.Max[1]), CellCoord(Box.Max[2])}};
+}
+
+bool FBroadphase::CoversTooManyCells(const FCellRange& Range) const
+{
+    const uint64 Cells = uint64{Range.Max[0] - Range.Min[0] + 1} * uint64{Range.Max[1] - Range.Min[1] + 1} *
+                         uint64{Range.Max[2] - Range.Min[2] + 1};
+    return Cells > MaxCellsPerProxy;
+}
+
+void FBroadphase::BuildCellEntries(const std::vector<uint32>& Slots, std::vector<FCellEntry>& OutEntries,
+                                   std::vector<uint32>& OutCellStart, std::vector<uint32>& OutOversized)
+{
+    OutOversized.clear();
+    EntryCells.clear();
+    EntryScratch.clear();
+    for (const uint32 Slot : Slots)
+    {
+        const FBox& Box = Boxes[Slot];
+        const FCellEntry Entry{{{RoundDown(Box.Min.X), RoundDown(Box.Min.Y), RoundDown(Box.Min.Z)},
+                                {RoundUp(Box.Max.X), RoundUp(Box.Max.Y), RoundUp(Box.Max.Z)}},
+                               Slot};
+        // Cells come from the float box, as the owner-cell rule does: the two
+        // must agree for each pair to be reported exactly once.
+        const FCellRange Range = GetCellRange(Entry.Box);
+        if (CoversTooManyCells(Range))
+        {
+            OutOversized.push_back(Slot);
+            continue;
+        }
+        // Most proxies stay in the cells they were in: reuse those without a lookup.
+        FCellCache& Cache = CellCache[Slot];
+        if (Cache.Generation == CellGeneration && Cache.Range == Range)
+        {
+            for (uint32 Cell = 0; Cell < Cache.CellCount; ++Cell)
+            {
+                EntryCells.push_back(Cache.Cells[Cell]);
+                EntryScratch.push_back(Entry);
+            }
+            continue;
+        }
+        Cache.Range = Range;
+        Cache.CellCount = 0;
+        for (uint32 X = Range.Min[0]; X <= Range.Max[0]; ++X)
+        {
+            for (uint32 Y = Range.Min[1]; Y <= Range.Max[1]; ++Y)
+            {
+                for (uint32 Z = Range.Min[2]; Z <= Range.Max[2]; ++Z)
+                {
+                    const uint32 Cell = FindOrAddCell(PackCell(X, Y, Z));
+                    if (Cache.CellCount < FCellCache::MaxCells)
+                    {
+                        Cache.Cells[Cache.CellCount] = Cell;
+                    }
+                    ++Cache.CellCount;
+                    EntryCells.push_back(Cell);
+                    EntryScratch.push_back(Entry);
+                }
+            }
+        }
+        Cache.Generation = Cache.CellCount <= FCellCache::MaxCells ? CellGeneration : 0;
+    }
+    // Counting sort by cell; OutCellStart[c] serves as cell c's write cursor,
+    // then is shifted back.
+    const SIZE_T CellCount = CellKeys.size();
+    OutCellStart.assign(CellCount + 1, 0);
+    for (const uint32 Cell : EntryCells)
+    {
+        ++OutCellStart[Cell + 1];
+    }
+    std::partial_sum(OutCellStart.begin(), OutCellStart.end(), OutCellStart.begin());
+    OutEntries.resize(EntryScratch.size());
+    for (SIZE_T Entry = 0; Entry < EntryScratch.size(); ++Entry)
+    {
+        OutEntries[OutCellStart[EntryCells[Entry]]++] = EntryScratch[Entry];
+    }
+    for (SIZE_T Cell = CellCount; Cell > 0; --Cell)
+    {
+        OutCellStart[Cell] = OutCellStart[Cell - 1];
+    }
+    OutCellStart[0] = 0;
+}
+
+inline void FBroadphase::TestEntries(const FCellEntry& A, const FCellEntry& B, uint64 Key,
+                                     std::vector<uint64>& OutSlotPairs) const
+{
+    if (!FloatBoxesIntersect(A.Box, B.Box))
+    {
+        return;
+    }
+    const uint64 Owner = PackCell(CellCoord(std::max(A.Box.Min[0], B.Box.Min[0])),
+                                  CellCoord(std::max(A.Box.Min[1], B.Box.Min[1])),
+                                  CellCoord(std::max(A.Box.Min[2], B.Box.Min[2])));
+    if (Owner == Key && BoxesIntersect(Boxes[A.Slot], Boxes[B.Slot]))
+    {
+        OutSlotPairs.push_back(A.Slot < B.Slot ? (uint64{A.Slot} << 32) | B.Slot : (uint64{B.Slot} << 32) | A.Slot);
+    }
+}
+
+void FBroadphase::RebuildRestingGrid()
+{
+    RestingSlots.clear();
+    for (uint32 Slot = 0; Slot < Ids.size(); ++Slot)
+    {
+        if (Motion[Slot] == EMotion::Resting)
+        {
+            RestingSlots.push_back(Slot);
+        }
+    }
+    BuildCellEntries(RestingSlots, RestEntries, RestCellStart, RestOversized);
+    RestPairs.clear();
+    for (SIZE_T Cell = 0; Cell + 1 < RestCellStart.size(); ++Cell)
+    {
+        const uint32 End = RestCellStart[Cell + 1];
+        for (uint32 I = RestCellStart[Cell]; I + 1 < End; ++I)
+        {
+            for (uint32 J = I + 1; J < End; ++J)
+            {
+                TestEntries(RestEntries[I], RestEntries[J], CellKeys[Cell], RestPairs);
+            }
+        }
+    }
+    bRestDirty = false;
+}
+
 void FBroadphase::ComputePairs(std::vector<std::pair<uint32, uint32>>& Out)
 {
     Out.clear();
@@ -193,99 +480,56 @@ void FBroadphase::ComputePairs(std::vector<std::pair<uint32, uint32>>& Out)
     {
         RebuildOrder();
     }
+    UpdateMotion();
+    if (CellKeys.size() > MinCellsBeforeReset &&
+        CellKeys.size() > StaleCellFactor * (RestEntries.size() + MovingEntries.size()))
+    {
+        ResetCells();
+    }
+    if (bRestDirty)
+    {
+        RebuildRestingGrid();
+    }
     const uint32 Count = static_cast<uint32>(Ids.size());
 
-    // 1. The cells each proxy covers; proxies covering too many go aside.
-    Ranges.resize(Count);
-    Oversized.clear();
-    uint32 EntryCount = 0;
-    for (uint32 Slot = 0; Slot < Count; ++Slot)
+    // 1. Moving proxies into cells; cells first seen here hold no resting entries.
+    BuildCellEntries(MovingSlots, MovingEntries, MovingCellStart, MovingOversized);
+    const SIZE_T CellCount = CellKeys.size();
+    const SIZE_T RestCellCount = RestCellStart.size() - 1;
+
+    // 2. Within each cell, moving against moving and against resting;
+    // the pairs among resting proxies are known already.
+    SlotPairs.clear();
+    for (SIZE_T Cell = 0; Cell < CellCount; ++Cell)
     {
-        const FBox& Box = Boxes[Slot];
-        FCellRange& Range = Ranges[Slot];
-        Range = {{CellCoord(Box.Min.X), CellCoord(Box.Min.Y), CellCoord(Box.Min.Z)},
-                 {CellCoord(Box.Max.X), CellCoord(Box.Max.Y), CellCoord(Box.Max.Z)}};
-        const uint64 Cells = uint64{Range.Max[0] - Range.Min[0] + 1} * uint64{Range.Max[1] - Range.Min[1] + 1} *
-                             uint64{Range.Max[2] - Range.Min[2] + 1};
-        if (Cells > MaxCellsPerProxy)
+        const uint32 Begin = MovingCellStart[Cell];
+        const uint32 End = MovingCellStart[Cell + 1];
+        if (Begin == End)
         {
-            Oversized.push_back(Slot);
-            Range.Min[0] = 1; // an empty range: no grid entries
-            Range.Max[0] = 0;
             continue;
         }
-        EntryCount += static_cast<uint32>(Cells);
-    }
-
-    // 2. Group (proxy, cell) entries by hashed cell with a counting sort:
-    // count, then place. Different cells may share a bucket; the key
-    // comparison below tells them apart.
-    const uint32 BucketCount = std::bit_ceil(std::max<uint32>(16, EntryCount));
-    const int Shift = 64 - std::countr_zero(BucketCount);
-    const auto ForEachCell = [this, Count](auto&& Visit)
-    {
-        for (uint32 Slot = 0; Slot < Count; ++Slot)
+        const uint64 Key = CellKeys[Cell];
+        const uint32 RestBegin = Cell < RestCellCount ? RestCellStart[Cell] : 0;
+        const uint32 RestEnd = Cell < RestCellCount ? RestCellStart[Cell + 1] : 0;
+        for (uint32 I = Begin; I < End; ++I)
         {
-            const FCellRange& Range = Ranges[Slot];
-            for (uint32 X = Range.Min[0]; X <= Range.Max[0]; ++X)
-            {
-                for (uint32 Y = Range.Min[1]; Y <= Range.Max[1]; ++Y)
-                {
-                    for (uint32 Z = Range.Min[2]; Z <= Range.Max[2]; ++Z)
-                    {
-                        Visit(Slot, PackCell(X, Y, Z));
-                    }
-                }
-            }
-        }
-    };
-    BucketStart.assign(BucketCount + 1, 0);
-    ForEachCell([&](uint32, uint64 Key) { ++BucketStart[(HashCell(Key) >> Shift) + 1]; });
-    std::partial_sum(BucketStart.begin(), BucketStart.end(), BucketStart.begin());
-    SortedEntries.resize(EntryCount);
-    // BucketStart[b] serves as bucket b's write cursor, then is shifted back.
-    ForEachCell([&](uint32 Slot, uint64 Key)
-                { SortedEntries[BucketStart[HashCell(Key) >> Shift]++] = {Boxes[Slot], Key, Slot}; });
-    for (uint32 Bucket = BucketCount; Bucket > 0; --Bucket)
-    {
-        BucketStart[Bucket] = BucketStart[Bucket - 1];
-    }
-    BucketStart[0] = 0;
-
-    // 3. Pairs within each cell. A pair sharing several cells is reported
-    // only from the cell holding the low corner of the boxes' intersection.
-    RankPairs.clear();
-    const auto AddPair = [this](uint32 SlotA, uint32 SlotB)
-    {
-        const uint32 RankA = RankOfSlot[SlotA];
-        const uint32 RankB = RankOfSlot[SlotB];
-        RankPairs.push_back(RankA < RankB ? (uint64{RankA} << 32) | RankB : (uint64{RankB} << 32) | RankA);
-    };
-    for (uint32 Bucket = 0; Bucket < BucketCount; ++Bucket)
-    {
-        const uint32 End = BucketStart[Bucket + 1];
-        for (uint32 I = BucketStart[Bucket]; I + 1 < End; ++I)
-        {
-            const FCellEntry& A = SortedEntries[I];
+            const FCellEntry& A = MovingEntries[I];
             for (uint32 J = I + 1; J < End; ++J)
             {
-                const FCellEntry& B = SortedEntries[J];
-                if ((B.CellKey == A.CellKey) & BoxesIntersect(A.Box, B.Box))
-                {
-                    const uint64 Owner = PackCell(CellCoord(std::max(A.Box.Min.X, B.Box.Min.X)),
-                                                  CellCoord(std::max(A.Box.Min.Y, B.Box.Min.Y)),
-                                                  CellCoord(std::max(A.Box.Min.Z, B.Box.Min.Z)));
-                    if (Owner == A.CellKey)
-                    {
-                        AddPair(A.Slot, B.Slot);
-                    }
-                }
+                TestEntries(A, MovingEntries[J], Key, SlotPairs);
+            }
+            for (uint32 J = RestBegin; J < RestEnd; ++J)
+            {
+                TestEntries(A, RestEntries[J], Key, SlotPairs);
             }
         }
     }
 
-    // 4. Oversized proxies against everything; between two oversized ones
+    // 3. Oversized proxies against everything; between two oversized ones
     // only the lower slot reports.
+    Oversized.assign(RestOversized.begin(), RestOversized.end());
+    Oversized.insert(Oversized.end(), MovingOversized.begin(), MovingOversized.end());
+    std::sort(Oversized.begin(), Oversized.end());
     for (const uint32 Big : Oversized)
     {
         for (uint32 Slot = 0; Slot < Count; ++Slot)
@@ -297,8 +541,21 @@ void FBroadphase::ComputePairs(std::vector<std::pair<uint32, uint32>>& Out)
             const bool bOtherOversized = std::binary_search(Oversized.begin(), Oversized.end(), Slot);
             if (!bOtherOversized || Big < Slot)
             {
-                AddPair(Big, Slot);
+                SlotPairs.push_back(Big < Slot ? (uint64{Big} << 32) | Slot : (uint64{Slot} << 32) | Big);
             }
+        }
+    }
+
+    // 4. Slots to ranks in ascending id order.
+    RankPairs.clear();
+    RankPairs.reserve(SlotPairs.size() + RestPairs.size());
+    for (const std::vector<uint64>* List : {&SlotPairs, &RestPairs})
+    {
+        for (const uint64 Pair : *List)
+        {
+            const uint32 RankA = RankOfSlot[Pair >> 32];
+            const uint32 RankB = RankOfSlot[Pair & 0xFFFFFFFFu];
+            RankPairs.push_back(RankA < RankB ? (uint64{RankA} << 32) | RankB : (uint64{RankB} << 32) | RankA);
         }
     }
 

@@ -60,6 +60,8 @@ struct UWorld::FOverlapState
     // Overlapping component pairs (low id << 32 | high id), sorted.
     std::vector<uint64> Overlapping;
     std::vector<uint64> NextOverlapping;
+    // Pairs of this update whose shapes overlap, sorted; scratch.
+    std::vector<uint64> ShapeOverlapping;
     // Actor pairs by the pair of their owners' object indices.
     std::unordered_map<uint64, int32> ActorPairCounts;
     // Begins of actor overlaps found by this update: (first told, other).
@@ -365,6 +367,7 @@ void UWorld::UpdateOverlaps()
 
     State.Broadphase.ComputePairs(State.Candidates);
     State.NextOverlapping.clear();
+    State.ShapeOverlapping.clear();
     // The partners of a pair lie anywhere in the proxy table: fetching a few
     // pairs ahead overlaps those memory reads instead of waiting on each.
     constexpr SIZE_T PrefetchDistance = 8;
@@ -374,20 +377,34 @@ void UWorld::UpdateOverlaps()
         if (Index + PrefetchDistance < CandidateCount)
         {
             const auto& Ahead = State.Candidates[Index + PrefetchDistance];
-            __builtin_prefetch(&State.Proxies[Ahead.first]);
-            __builtin_prefetch(&State.Proxies[Ahead.second]);
-            __builtin_prefetch(reinterpret_cast<const uint8*>(&State.Proxies[Ahead.second]) + 64);
-            __builtin_prefetch(reinterpret_cast<const uint8*>(&State.Proxies[Ahead.second]) + 128);
+            for (const uint32 Id : {Ahead.first, Ahead.second})
+            {
+                const uint8* Proxy = reinterpret_cast<const uint8*>(&State.Proxies[Id]);
+                for (SIZE_T Offset = 0; Offset < sizeof(FOverlapState::FProxy); Offset += 64)
+                    __builtin_prefetch(Proxy + Offset);
+            }
         }
         const auto& [IdA, IdB] = State.Candidates[Index];
         const FOverlapState::FProxy& A = State.Proxies[IdA];
         const FOverlapState::FProxy& B = State.Proxies[IdB];
-        // The flags live in the components, elsewhere in memory: read them
-        // only for the fewer pairs that do overlap.
-        if (A.Owner == B.Owner || !ShapesOverlap(A.Shape, B.Shape))
-            continue;
-        if (A.Component->bGenerateOverlapEvents && B.Component->bGenerateOverlapEvents)
-            State.NextOverlapping.push_back((uint64{IdA} << 32) | IdB);
+        if (A.Owner != B.Owner && ShapesOverlap(A.Shape, B.Shape))
+            State.ShapeOverlapping.push_back((uint64{IdA} << 32) | IdB);
+    }
+    // The flags live in the components, elsewhere in memory: read them only
+    // for the fewer pairs whose shapes overlap, fetching a few pairs ahead.
+    const SIZE_T ShapeOverlapCount = State.ShapeOverlapping.size();
+    for (SIZE_T Index = 0; Index < ShapeOverlapCount; ++Index)
+    {
+        if (Index + PrefetchDistance < ShapeOverlapCount)
+        {
+            const uint64 Ahead = State.ShapeOverlapping[Index + PrefetchDistance];
+            __builtin_prefetch(&State.Proxies[Ahead >> 32].Component->bGenerateOverlapEvents);
+            __builtin_prefetch(&State.Proxies[Ahead & 0xFFFFFFFFu].Component->bGenerateOverlapEvents);
+        }
+        const uint64 Pair = State.ShapeOverlapping[Index];
+        if (State.Proxies[Pair >> 32].Component->bGenerateOverlapEvents &&
+            State.Proxies[Pair & 0xFFFFFFFFu].Component->bGenerateOverlapEvents)
+            State.NextOverlapping.push_back(Pair);
     }
 
     // Both lists are sorted: one merge finds the pairs that began and ended.
