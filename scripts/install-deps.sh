@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libmimalloc-dev libxxhash-dev nlohmann-json3-dev
+  libmimalloc-dev nlohmann-json3-dev
 )
 
 missing=()
