@@ -36,14 +36,31 @@ std::atomic<IMemoryObserver*> GMemoryObserver{nullptr};
 }
 } // namespace
 
-void* FMemory::Malloc(SIZE_T Count, uint32 Alignment) noexcept
+namespace
+{
+void* AllocateOrDie(SIZE_T Count, uint32 Alignment)
 {
     void* Result = Pellork::MemoryBackend::Malloc(Count, Alignment);
     if (Result == nullptr) [[unlikely]]
         ReportOutOfMemory(Count, Alignment);
-    if (IMemoryObserver* Observer = GMemoryObserver.load(std::memory_order_relaxed)) [[unlikely]]
-        Observer->OnMalloc(Result, Count, Alignment);
     return Result;
+}
+
+__attribute__((noinline, cold)) void* MallocObserved(IMemoryObserver* Observer, SIZE_T Count, uint32 Alignment)
+{
+    void* Result = AllocateOrDie(Count, Alignment);
+    Observer->OnMalloc(Result, Count, Alignment);
+    return Result;
+}
+} // namespace
+
+void* FMemory::Malloc(SIZE_T Count, uint32 Alignment) noexcept
+{
+    // The observer is tested before the request, so the common path keeps
+    // nothing live across the backend's call but what the failure report needs.
+    if (IMemoryObserver* Observer = GMemoryObserver.load(std::memory_order_relaxed)) [[unlikely]]
+        return MallocObserved(Observer, Count, Alignment);
+    return AllocateOrDie(Count, Alignment);
 }
 
 void* FMemory::Realloc(void* Original, SIZE_T Count, uint32 Alignment) noexcept
