@@ -280,4 +280,92 @@ TEST(ShapeOverlapTest, BoxesReportedApartShareNoPoint)
     }
     EXPECT_GT(Apart, 100);
 }
+
+// The fast tests for unrotated shapes must agree with the general tests on
+// every input, touching cases included, or the world would report different
+// overlaps. Three sources of cases: coarse integer grids (many exact
+// touches: faces, edges, corners, end caps), fine random values (rounding
+// near the boundary), and shapes moved to exactly the touching distance
+// along an axis, with negative zeros and degenerate sizes mixed in.
+TEST(ShapeOverlapTest, UnrotatedFastTestsMatchGeneralTests)
+{
+    std::mt19937 Rng(99);
+    std::uniform_int_distribution<int> GridCoord(-6, 6);
+    std::uniform_int_distribution<int> GridSize(0, 4);
+    std::uniform_real_distribution<double> FineCoord(-150.0, 150.0);
+    std::uniform_real_distribution<double> FineSize(0.0, 90.0);
+    std::uniform_int_distribution<int> Pick(0, 9);
+    int Overlapping = 0;
+    int Apart = 0;
+    int Touching = 0;
+    for (int Iteration = 0; Iteration < 60000; ++Iteration)
+    {
+        const int Source = Iteration % 3;
+        const auto Coordinate = [&]
+        {
+            if (Pick(Rng) == 0)
+                return -0.0;
+            return Source == 0 ? GridCoord(Rng) * 10.0 : FineCoord(Rng);
+        };
+        const auto Size = [&]
+        {
+            if (Pick(Rng) == 0)
+                return 0.0;
+            return Source == 0 ? GridSize(Rng) * 10.0 : FineSize(Rng);
+        };
+        FVector CenterA(Coordinate(), Coordinate(), Coordinate());
+        FVector CenterB(Coordinate(), Coordinate(), Coordinate());
+        const FVector ExtentA(Size(), Size(), Size());
+        const FVector ExtentB(Size(), Size(), Size());
+        const double RadiusA = Size();
+        const double RadiusB = Size();
+        // Half heights at or below the radius make spheres.
+        const double HalfHeightA = Pick(Rng) < 2 ? RadiusA * 0.5 : RadiusA + Size();
+        const double HalfHeightB = Pick(Rng) < 2 ? RadiusB * 0.5 : RadiusB + Size();
+        const FCapsuleShape CapsuleA{CenterA, FQuat::Identity, RadiusA, HalfHeightA};
+        FCapsuleShape CapsuleB{CenterB, FQuat::Identity, RadiusB, HalfHeightB};
+        if (Source == 2)
+        {
+            // Side by side, exactly touching in exact arithmetic.
+            CapsuleB.Center = FVector(CenterA.X + RadiusA + RadiusB, CenterA.Y, CenterB.Z);
+        }
+        const FOrientedBox BoxA{CenterA, FQuat::Identity, ExtentA};
+        FOrientedBox BoxB{CenterB, FQuat::Identity, ExtentB};
+        if (Source == 2)
+            BoxB.Center = FVector(CenterA.X, CenterA.Y - ExtentA.Y - ExtentB.Y, CenterB.Z);
+        FCapsuleShape CapsuleOnBox = CapsuleB;
+        if (Source == 2)
+            CapsuleOnBox.Center =
+                FVector(CenterB.X, CenterB.Y, CenterA.Z + ExtentA.Z + CapsuleB.HalfHeight);
+
+        const bool bCapsules = ShapesOverlap(CapsuleA, CapsuleB);
+        ASSERT_EQ(UprightCapsulesOverlap(CapsuleA.Center, CapsuleA.Radius, CapsuleA.GetSegmentHalfLength(),
+                                         CapsuleB.Center, CapsuleB.Radius, CapsuleB.GetSegmentHalfLength()),
+                  bCapsules)
+            << "capsules, iteration " << Iteration;
+        const bool bBoxCapsule = ShapesOverlap(BoxA, CapsuleOnBox);
+        ASSERT_EQ(AlignedBoxUprightCapsuleOverlap(BoxA.Center, BoxA.Extent, CapsuleOnBox.Center, CapsuleOnBox.Radius,
+                                                  CapsuleOnBox.GetSegmentHalfLength()),
+                  bBoxCapsule)
+            << "box and capsule, iteration " << Iteration;
+        const bool bBoxes = ShapesOverlap(BoxA, BoxB);
+        ASSERT_EQ(AlignedBoxesOverlap(BoxA.Center, BoxA.Extent, BoxB.Center, BoxB.Extent), bBoxes)
+            << "boxes, iteration " << Iteration;
+
+        for (const bool bResult : {bCapsules, bBoxCapsule, bBoxes})
+            ++(bResult ? Overlapping : Apart);
+        const double RadiusSum = CapsuleA.Radius + CapsuleB.Radius;
+        if (SegmentSegmentDistanceSquared(CapsuleA.GetSegmentBottom(), CapsuleA.GetSegmentTop(),
+                                          CapsuleB.GetSegmentBottom(), CapsuleB.GetSegmentTop()) ==
+            RadiusSum * RadiusSum)
+            ++Touching;
+        if (SegmentBoxDistanceSquared(CapsuleOnBox.GetSegmentBottom(), CapsuleOnBox.GetSegmentTop(), BoxA) ==
+            CapsuleOnBox.Radius * CapsuleOnBox.Radius)
+            ++Touching;
+    }
+    // The cases reach both answers and the boundary between them.
+    EXPECT_GT(Overlapping, 10000);
+    EXPECT_GT(Apart, 10000);
+    EXPECT_GT(Touching, 2000);
+}
 } // namespace

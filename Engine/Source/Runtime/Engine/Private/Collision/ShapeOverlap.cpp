@@ -74,18 +74,21 @@ bool ShapesOverlap(const FOrientedBox& A, const FOrientedBox& B)
     return true;
 }
 
-double SegmentBoxDistanceSquared(const FVector& P0, const FVector& P1, const FOrientedBox& Box)
+namespace
+{
+// The segment from Start to End in the box's own space, against [-Extent, Extent].
+double LocalSegmentBoxDistanceSquared(const FVector& Start, const FVector& End, const FVector& Extent)
 {
     // In box space the squared distance f(t) from P(t) = Start + t * Dir to the
     // box is a sum of per-axis terms, each zero while the coordinate lies
     // within the slab and a square of a linear function outside it. f is
     // convex and, between the at most six slab crossings, a single quadratic
     // whose minimum has a closed form. The least of those minima is exact.
-    const FVector Start = Box.Rotation.UnrotateVector(P0 - Box.Center);
-    const FVector End = Box.Rotation.UnrotateVector(P1 - Box.Center);
+    // Only magnitudes and comparisons of the coordinates matter, never the
+    // sign of a zero, which is what lets an unrotated box skip the rotation.
     const std::array<double, 3> S{Start.X, Start.Y, Start.Z};
     const std::array<double, 3> D{End.X - Start.X, End.Y - Start.Y, End.Z - Start.Z};
-    const std::array<double, 3> E{Box.Extent.X, Box.Extent.Y, Box.Extent.Z};
+    const std::array<double, 3> E{Extent.X, Extent.Y, Extent.Z};
 
     const auto DistanceSquaredAt = [&](double T)
     {
@@ -147,6 +150,64 @@ double SegmentBoxDistanceSquared(const FVector& P0, const FVector& P1, const FOr
         Best = std::min({Best, DistanceSquaredAt(T), DistanceSquaredAt(Hi)});
     }
     return Best;
+}
+
+// PointSegmentDistanceSquared for the segment from (X, Y, BottomZ) to
+// (X, Y, TopZ), step for step: the terms it drops are products with an exact
+// zero, which change no magnitude.
+double PointVerticalSegmentDistanceSquared(const FVector& P, double X, double Y, double BottomZ, double TopZ)
+{
+    const double DZ = TopZ - BottomZ;
+    const double LengthSquared = DZ * DZ;
+    const double T = LengthSquared > 0.0 ? Clamp01(((P.Z - BottomZ) * DZ) / LengthSquared) : 0.0;
+    const double OffsetX = X - P.X;
+    const double OffsetY = Y - P.Y;
+    const double OffsetZ = BottomZ + DZ * T - P.Z;
+    return OffsetX * OffsetX + OffsetY * OffsetY + OffsetZ * OffsetZ;
+}
+} // namespace
+
+double SegmentBoxDistanceSquared(const FVector& P0, const FVector& P1, const FOrientedBox& Box)
+{
+    return LocalSegmentBoxDistanceSquared(Box.Rotation.UnrotateVector(P0 - Box.Center),
+                                          Box.Rotation.UnrotateVector(P1 - Box.Center), Box.Extent);
+}
+
+bool AlignedBoxesOverlap(const FVector& CenterA, const FVector& ExtentA, const FVector& CenterB,
+                         const FVector& ExtentB)
+{
+    const FVector Offset = CenterB - CenterA;
+    return !(std::abs(Offset.X) > ExtentA.X + ExtentB.X) & !(std::abs(Offset.Y) > ExtentA.Y + ExtentB.Y) &
+           !(std::abs(Offset.Z) > ExtentA.Z + ExtentB.Z);
+}
+
+bool AlignedBoxUprightCapsuleOverlap(const FVector& BoxCenter, const FVector& BoxExtent,
+                                     const FVector& CapsuleCenter, double Radius, double SegmentHalfLength)
+{
+    const FVector Bottom(CapsuleCenter.X, CapsuleCenter.Y, CapsuleCenter.Z - SegmentHalfLength);
+    const FVector Top(CapsuleCenter.X, CapsuleCenter.Y, CapsuleCenter.Z + SegmentHalfLength);
+    return LocalSegmentBoxDistanceSquared(Bottom - BoxCenter, Top - BoxCenter, BoxExtent) <= Radius * Radius;
+}
+
+bool UprightCapsulesOverlap(const FVector& CenterA, double RadiusA, double SegmentHalfLengthA,
+                            const FVector& CenterB, double RadiusB, double SegmentHalfLengthB)
+{
+    // SegmentSegmentDistanceSquared on two vertical segments: they are
+    // parallel, so only its four end-point terms count.
+    const double BottomA = CenterA.Z - SegmentHalfLengthA;
+    const double TopA = CenterA.Z + SegmentHalfLengthA;
+    const double BottomB = CenterB.Z - SegmentHalfLengthB;
+    const double TopB = CenterB.Z + SegmentHalfLengthB;
+    const double DistanceSquared = std::min(
+        {PointVerticalSegmentDistanceSquared(FVector(CenterA.X, CenterA.Y, BottomA), CenterB.X, CenterB.Y, BottomB,
+                                             TopB),
+         PointVerticalSegmentDistanceSquared(FVector(CenterA.X, CenterA.Y, TopA), CenterB.X, CenterB.Y, BottomB, TopB),
+         PointVerticalSegmentDistanceSquared(FVector(CenterB.X, CenterB.Y, BottomB), CenterA.X, CenterA.Y, BottomA,
+                                             TopA),
+         PointVerticalSegmentDistanceSquared(FVector(CenterB.X, CenterB.Y, TopB), CenterA.X, CenterA.Y, BottomA,
+                                             TopA)});
+    const double RadiusSum = RadiusA + RadiusB;
+    return DistanceSquared <= RadiusSum * RadiusSum;
 }
 
 double SegmentSegmentDistanceSquared(const FVector& P0, const FVector& P1, const FVector& Q0, const FVector& Q1)

@@ -12,6 +12,14 @@ USceneComponent::USceneComponent(const FObjectInitializer& ObjectInitializer) : 
 void USceneComponent::SetRelativeLocation(const FVector& NewLocation)
 {
     RelativeLocation = NewLocation;
+    if (!AttachParent && AttachChildren.IsEmpty())
+    {
+        // A lone root (a walking character's capsule): its world transform
+        // is its relative one, of which only the location changed.
+        ComponentToWorld.SetTranslation(NewLocation);
+        OnUpdateTransform();
+        return;
+    }
     UpdateComponentToWorld();
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/World.h"
 
 #include "Collision/Broadphase.h"
+#include "Collision/ShapeOverlap.h"
 #include "Components/PrimitiveComponent.h"
 #include "Containers/StringConv.h"
 #include "GameFramework/Actor.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -47,13 +49,29 @@ struct UWorld::FOverlapState
     {
         UPrimitiveComponent* Component = nullptr;
         AActor* Owner = nullptr;
-        FPrimitiveShape Shape;
         bool bLive = false;
         bool bDirty = false;
         bool bInBroadphase = false;
     };
 
+    // A proxy's shape as the pair tests read it, one cache line: an
+    // unrotated shape (the common case: upright capsules, floor boxes) is
+    // tested from this alone; a rotated one also reads Rotations.
+    struct alignas(64) FShape
+    {
+        FVector Center;
+        // Box: half extents. Capsule: radius, half height, half length of
+        // the core segment.
+        FVector Extent;
+        AActor* Owner = nullptr;
+        FPrimitiveShape::EKind Kind = FPrimitiveShape::EKind::None;
+        // Identity rotation and finite values: the fast tests apply.
+        bool bAxisAligned = false;
+    };
+
     std::vector<FProxy> Proxies;
+    std::vector<FShape> Shapes;
+    std::vector<FQuat> Rotations;
     std::vector<uint32> Dirty;
     FBroadphase Broadphase{OverlapCellSize};
     std::vector<std::pair<uint32, uint32>> Candidates;
@@ -66,6 +84,79 @@ struct UWorld::FOverlapState
     std::unordered_map<uint64, int32> ActorPairCounts;
     // Begins of actor overlaps found by this update: (first told, other).
     std::vector<std::pair<AActor*, AActor*>> Begins;
+
+    // Refreshes the proxy's shape; returns its bounds (invalid for none).
+    FBox RefreshShape(uint32 Id)
+    {
+        const FPrimitiveShape Source = Proxies[Id].Component->GetCollisionShape();
+        FShape& Shape = Shapes[Id];
+        Shape.Kind = Source.Kind;
+        const FQuat* Rotation = nullptr;
+        if (Source.Kind == FPrimitiveShape::EKind::Box)
+        {
+            Shape.Center = Source.Box.Center;
+            Shape.Extent = Source.Box.Extent;
+            Rotation = &Source.Box.Rotation;
+        }
+        else if (Source.Kind == FPrimitiveShape::EKind::Capsule)
+        {
+            Shape.Center = Source.Capsule.Center;
+            Shape.Extent =
+                FVector(Source.Capsule.Radius, Source.Capsule.HalfHeight, Source.Capsule.GetSegmentHalfLength());
+            Rotation = &Source.Capsule.Rotation;
+        }
+        else
+        {
+            Shape.bAxisAligned = false;
+            return FBox();
+        }
+        Rotations[Id] = *Rotation;
+        const bool bFinite = std::isfinite(Shape.Center.X) && std::isfinite(Shape.Center.Y) &&
+                             std::isfinite(Shape.Center.Z) && std::isfinite(Shape.Extent.X) &&
+                             std::isfinite(Shape.Extent.Y) && std::isfinite(Shape.Extent.Z);
+        // Exact comparison: only a true identity makes the fast tests exact.
+        Shape.bAxisAligned =
+            bFinite && Rotation->X == 0.0 && Rotation->Y == 0.0 && Rotation->Z == 0.0 && Rotation->W == 1.0;
+        if (!Shape.bAxisAligned)
+            return Source.GetAABB();
+        // What GetAABB gives for an unrotated shape: its axes are exact unit vectors.
+        if (Shape.Kind == FPrimitiveShape::EKind::Box)
+            return FBox::BuildAABB(Shape.Center, Shape.Extent);
+        const double Radius = Shape.Extent.X;
+        return FBox::BuildAABB(Shape.Center, FVector(Radius, Radius, Shape.Extent.Z + Radius));
+    }
+
+    FPrimitiveShape GetPrimitiveShape(uint32 Id) const
+    {
+        const FShape& Shape = Shapes[Id];
+        FPrimitiveShape Result;
+        Result.Kind = Shape.Kind;
+        if (Shape.Kind == FPrimitiveShape::EKind::Box)
+            Result.Box = {Shape.Center, Rotations[Id], Shape.Extent};
+        else if (Shape.Kind == FPrimitiveShape::EKind::Capsule)
+            Result.Capsule = {Shape.Center, Rotations[Id], Shape.Extent.X, Shape.Extent.Y};
+        return Result;
+    }
+
+    bool ShapesOverlapById(uint32 IdA, uint32 IdB) const
+    {
+        using EKind = FPrimitiveShape::EKind;
+        const FShape& A = Shapes[IdA];
+        const FShape& B = Shapes[IdB];
+        if (A.bAxisAligned & B.bAxisAligned)
+        {
+            if (A.Kind == EKind::Capsule && B.Kind == EKind::Capsule)
+                return UprightCapsulesOverlap(A.Center, A.Extent.X, A.Extent.Z, B.Center, B.Extent.X, B.Extent.Z);
+            if (A.Kind == EKind::Box && B.Kind == EKind::Capsule)
+                return AlignedBoxUprightCapsuleOverlap(A.Center, A.Extent, B.Center, B.Extent.X, B.Extent.Z);
+            if (A.Kind == EKind::Capsule && B.Kind == EKind::Box)
+                return AlignedBoxUprightCapsuleOverlap(B.Center, B.Extent, A.Center, A.Extent.X, A.Extent.Z);
+            return AlignedBoxesOverlap(A.Center, A.Extent, B.Center, B.Extent);
+        }
+        if (A.Kind == EKind::None || B.Kind == EKind::None)
+            return false;
+        return ShapesOverlap(GetPrimitiveShape(IdA), GetPrimitiveShape(IdB));
+    }
 
     uint64 ActorKey(const FProxy& A, const FProxy& B) const
     {
@@ -200,6 +291,8 @@ void UWorld::RegisterActorComponents(AActor* Actor)
         FOverlapState::FProxy& Proxy = Overlaps->Proxies.emplace_back();
         Proxy.Component = Primitive;
         Proxy.Owner = Actor;
+        Overlaps->Shapes.emplace_back().Owner = Actor;
+        Overlaps->Rotations.emplace_back();
         Proxy.bLive = true;
         Primitive->OverlapProxyIndex = static_cast<int32>(Id);
         Overlaps->MarkDirty(Id);
@@ -351,10 +444,10 @@ void UWorld::UpdateOverlaps()
         Proxy.bDirty = false;
         if (!Proxy.bLive)
             continue;
-        Proxy.Shape = Proxy.Component->GetCollisionShape();
-        if (Proxy.Shape.Kind != FPrimitiveShape::EKind::None)
+        const FBox Bounds = State.RefreshShape(Id);
+        if (State.Shapes[Id].Kind != FPrimitiveShape::EKind::None)
         {
-            State.Broadphase.SetProxy(Id, Proxy.Shape.GetAABB());
+            State.Broadphase.SetProxy(Id, Bounds);
             Proxy.bInBroadphase = true;
         }
         else if (Proxy.bInBroadphase)
@@ -379,15 +472,11 @@ void UWorld::UpdateOverlaps()
             const auto& Ahead = State.Candidates[Index + PrefetchDistance];
             for (const uint32 Id : {Ahead.first, Ahead.second})
             {
-                const uint8* Proxy = reinterpret_cast<const uint8*>(&State.Proxies[Id]);
-                for (SIZE_T Offset = 0; Offset < sizeof(FOverlapState::FProxy); Offset += 64)
-                    __builtin_prefetch(Proxy + Offset);
+                __builtin_prefetch(&State.Shapes[Id]);
             }
         }
         const auto& [IdA, IdB] = State.Candidates[Index];
-        const FOverlapState::FProxy& A = State.Proxies[IdA];
-        const FOverlapState::FProxy& B = State.Proxies[IdB];
-        if (A.Owner != B.Owner && ShapesOverlap(A.Shape, B.Shape))
+        if (State.Shapes[IdA].Owner != State.Shapes[IdB].Owner && State.ShapesOverlapById(IdA, IdB))
             State.ShapeOverlapping.push_back((uint64{IdA} << 32) | IdB);
     }
     // The flags live in the components, elsewhere in memory: read them only

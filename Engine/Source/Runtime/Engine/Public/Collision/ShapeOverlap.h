@@ -26,3 +26,15 @@ bool ShapesOverlap(const FCapsuleShape& A, const FCapsuleShape& B);
 double SegmentBoxDistanceSquared(const FVector& P0, const FVector& P1, const FOrientedBox& Box);
 // Squared distance between segments [P0,P1] and [Q0,Q1]; either may be a point.
 double SegmentSegmentDistanceSquared(const FVector& P0, const FVector& P1, const FVector& Q0, const FVector& Q1);
+
+// Fast forms of the tests above for shapes whose rotation is the identity
+// (boxes aligned with the world axes, capsules standing upright), for finite
+// values: they give the same answer as the general tests, bit for bit, on
+// the shapes built from the same centres and sizes. SegmentHalfLength is the
+// capsule's GetSegmentHalfLength().
+bool AlignedBoxesOverlap(const FVector& CenterA, const FVector& ExtentA, const FVector& CenterB,
+                         const FVector& ExtentB);
+bool AlignedBoxUprightCapsuleOverlap(const FVector& BoxCenter, const FVector& BoxExtent,
+                                     const FVector& CapsuleCenter, double Radius, double SegmentHalfLength);
+bool UprightCapsulesOverlap(const FVector& CenterA, double RadiusA, double SegmentHalfLengthA,
+                            const FVector& CenterB, double RadiusB, double SegmentHalfLengthB);
