@@ -177,7 +177,7 @@ bool AlignedBoxesOverlap(const FVector& CenterA, const FVector& ExtentA, const F
                          const FVector& ExtentB)
 {
     const FVector Offset = CenterB - CenterA;
-    return !(std::abs(Offset.X) > ExtentA.X + ExtentB.X) & !(std::abs(Offset.Y) > ExtentA.Y + ExtentB.Y) &
+    return !(std::abs(Offset.X) > ExtentA.X + ExtentB.X) && !(std::abs(Offset.Y) > ExtentA.Y + ExtentB.Y) &&
            !(std::abs(Offset.Z) > ExtentA.Z + ExtentB.Z);
 }
 
