@@ -234,6 +234,47 @@ TEST(BroadphaseTest, PairsStayExactBeyondFloatPrecision)
     }
 }
 
+// Float copies of boxes that miss or overlap by less than the float rounding
+// overlap on their own; only the exact boxes may decide those pairs, on
+// either side of zero and at any magnitude.
+TEST(BroadphaseTest, GapsAndOverlapsWithinFloatRoundingStayExact)
+{
+    for (const double Magnitude : {1e-30, 1.0, 777.0, 1e6, 3e30})
+    {
+        for (const double Sign : {1.0, -1.0})
+        {
+            SCOPED_TRACE(Magnitude * Sign);
+            std::map<uint32, FBox> Truth;
+            uint32 Id = 0;
+            for (const double Gap : {0x1p-40, 0x1p-26, 0x1p-23, 0x1p-22, 0x1p-21, 0x1p-20, 0x1p-18})
+            {
+                for (const double Side : {1.0, -1.0}) // a gap, then an overlap of the same size
+                {
+                    const double Edge = Sign * Magnitude;
+                    const double Width = Magnitude * 0.25;
+                    const double Lane = static_cast<double>(Id) * 10.0; // one pair per lane
+                    Truth[Id++] = {{Edge - Width, Lane, 0}, {Edge, Lane + 1, 1}};
+                    Truth[Id++] = {{Edge + Side * Magnitude * Gap, Lane, 0}, {Edge + Width, Lane + 1, 1}};
+                }
+            }
+            for (const double CellSize : {1.0, 320.0})
+            {
+                FBroadphase Broadphase(CellSize);
+                for (const auto& [ProxyId, Box] : Truth)
+                {
+                    Broadphase.SetProxy(ProxyId, Box);
+                }
+                FPairs Pairs;
+                for (int Tick = 0; Tick < 2; ++Tick) // moving, then resting
+                {
+                    Broadphase.ComputePairs(Pairs);
+                    EXPECT_EQ(Pairs, BruteForcePairs(Truth)) << CellSize;
+                }
+            }
+        }
+    }
+}
+
 TEST(BroadphaseTest, OutputDoesNotDependOnInsertionOrder)
 {
     FRandomProxies Random(11);

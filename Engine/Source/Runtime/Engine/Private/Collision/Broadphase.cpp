@@ -79,6 +79,25 @@ float RoundUp(double Value)
     return static_cast<float>(std::max(Value + std::abs(Value) * RoundingWidening + RoundingFloor, -FloatMax));
 }
 
+// True when float boxes rounded outwards overlap by more than their rounding
+// can account for on every axis, so the exact boxes surely intersect. A
+// rounded bound lies within |v| * 2^-22 + 2^-140 of the exact one, plus the
+// float conversion's 2^-24 of it; 2^-21 and 2^-139 of the float value bound
+// both. The sums are done in double, where they are exact enough.
+template <class TFloatBox>
+bool FloatBoxesSurelyIntersect(const TFloatBox& A, const TFloatBox& B)
+{
+    bool bSure = true;
+    for (int Axis = 0; Axis < 3; ++Axis)
+    {
+        const double Low = std::max(A.Min[Axis], B.Min[Axis]);
+        const double High = std::min(A.Max[Axis], B.Max[Axis]);
+        const double Slack = (std::abs(Low) + std::abs(High)) * 0x1p-21 + 0x1p-138;
+        bSure &= High - Low > Slack;
+    }
+    return bSure;
+}
+
 // Walkers leave empty cells behind them; the table starts afresh once the
 // cells it knows far outnumber the entries in them.
 constexpr SIZE_T StaleCellFactor = 4;
@@ -441,7 +460,8 @@ inline void FBroadphase::TestEntries(const FCellEntry& A, const FCellEntry& B, u
     const uint64 Owner = PackCell(CellCoord(std::max(A.Box.Min[0], B.Box.Min[0])),
                                   CellCoord(std::max(A.Box.Min[1], B.Box.Min[1])),
                                   CellCoord(std::max(A.Box.Min[2], B.Box.Min[2])));
-    if (Owner == Key && BoxesIntersect(Boxes[A.Slot], Boxes[B.Slot]))
+    // Most hits overlap clearly: the exact boxes, elsewhere in memory, are read only near a touch.
+    if (Owner == Key && (FloatBoxesSurelyIntersect(A.Box, B.Box) || BoxesIntersect(Boxes[A.Slot], Boxes[B.Slot])))
     {
         OutSlotPairs.push_back(A.Slot < B.Slot ? (uint64{A.Slot} << 32) | B.Slot : (uint64{B.Slot} << 32) | A.Slot);
     }
