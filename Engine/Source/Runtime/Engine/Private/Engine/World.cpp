@@ -49,6 +49,9 @@ struct UWorld::FOverlapState
     {
         UPrimitiveComponent* Component = nullptr;
         AActor* Owner = nullptr;
+        // The owner's object index, kept here so pair bookkeeping need not
+        // reach into the actor.
+        uint32 OwnerIndex = 0;
         bool bLive = false;
         bool bDirty = false;
         bool bInBroadphase = false;
@@ -160,7 +163,7 @@ struct UWorld::FOverlapState
 
     uint64 ActorKey(const FProxy& A, const FProxy& B) const
     {
-        return PairKey(static_cast<uint32>(A.Owner->GetUniqueID()), static_cast<uint32>(B.Owner->GetUniqueID()));
+        return PairKey(A.OwnerIndex, B.OwnerIndex);
     }
 
     void MarkDirty(uint32 Id)
@@ -291,6 +294,7 @@ void UWorld::RegisterActorComponents(AActor* Actor)
         FOverlapState::FProxy& Proxy = Overlaps->Proxies.emplace_back();
         Proxy.Component = Primitive;
         Proxy.Owner = Actor;
+        Proxy.OwnerIndex = static_cast<uint32>(Actor->GetUniqueID());
         Overlaps->Shapes.emplace_back().Owner = Actor;
         Overlaps->Rotations.emplace_back();
         Proxy.bLive = true;
@@ -480,10 +484,17 @@ void UWorld::UpdateOverlaps()
             State.ShapeOverlapping.push_back((uint64{IdA} << 32) | IdB);
     }
     // The flags live in the components, elsewhere in memory: read them only
-    // for the fewer pairs whose shapes overlap, fetching a few pairs ahead.
+    // for the fewer pairs whose shapes overlap, fetching a few pairs ahead
+    // (the proxies naming the components further ahead still).
     const SIZE_T ShapeOverlapCount = State.ShapeOverlapping.size();
     for (SIZE_T Index = 0; Index < ShapeOverlapCount; ++Index)
     {
+        if (Index + 2 * PrefetchDistance < ShapeOverlapCount)
+        {
+            const uint64 Ahead = State.ShapeOverlapping[Index + 2 * PrefetchDistance];
+            __builtin_prefetch(&State.Proxies[Ahead >> 32]);
+            __builtin_prefetch(&State.Proxies[Ahead & 0xFFFFFFFFu]);
+        }
         if (Index + PrefetchDistance < ShapeOverlapCount)
         {
             const uint64 Ahead = State.ShapeOverlapping[Index + PrefetchDistance];
