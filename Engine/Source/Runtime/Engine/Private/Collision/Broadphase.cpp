@@ -252,11 +252,17 @@ void FBroadphase::RebuildOrder()
 {
     SlotOfRank.resize(Ids.size());
     std::iota(SlotOfRank.begin(), SlotOfRank.end(), 0u);
-    std::sort(SlotOfRank.begin(), SlotOfRank.end(), [this](uint32 A, uint32 B) { return Ids[A] < Ids[B]; });
+    bSlotsInIdOrder = std::is_sorted(Ids.begin(), Ids.end());
+    if (!bSlotsInIdOrder)
+    {
+        std::sort(SlotOfRank.begin(), SlotOfRank.end(), [this](uint32 A, uint32 B) { return Ids[A] < Ids[B]; });
+    }
     RankOfSlot.resize(Ids.size());
+    IdOfRank.resize(Ids.size());
     for (uint32 Rank = 0; Rank < SlotOfRank.size(); ++Rank)
     {
         RankOfSlot[SlotOfRank[Rank]] = Rank;
+        IdOfRank[Rank] = Ids[SlotOfRank[Rank]];
     }
     bOrderDirty = false;
 }
@@ -571,6 +577,12 @@ void FBroadphase::ComputePairs(std::vector<std::pair<uint32, uint32>>& Out)
     RankPairs.reserve(SlotPairs.size() + RestPairs.size());
     for (const std::vector<uint64>* List : {&SlotPairs, &RestPairs})
     {
+        if (bSlotsInIdOrder)
+        {
+            // Slot pairs are (low, high) already.
+            RankPairs.insert(RankPairs.end(), List->begin(), List->end());
+            continue;
+        }
         for (const uint64 Pair : *List)
         {
             const uint32 RankA = RankOfSlot[Pair >> 32];
@@ -621,6 +633,6 @@ void FBroadphase::ComputePairs(std::vector<std::pair<uint32, uint32>>& Out)
     Out.reserve(SortedRankPairs.size());
     for (const uint64 Pair : SortedRankPairs)
     {
-        Out.emplace_back(Ids[SlotOfRank[Pair >> 32]], Ids[SlotOfRank[Pair & 0xFFFFFFFFu]]);
+        Out.emplace_back(IdOfRank[Pair >> 32], IdOfRank[Pair & 0xFFFFFFFFu]);
     }
 }

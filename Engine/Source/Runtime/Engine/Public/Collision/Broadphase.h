@@ -141,6 +141,10 @@ private:
     // Rank of each slot in ascending id order; rebuilt after adds and removals.
     std::vector<uint32> RankOfSlot;
     std::vector<uint32> SlotOfRank;
+    std::vector<uint32> IdOfRank;
+    // Rank equals slot (proxies were added in ascending id order and none
+    // removed since): pairs need no translation to ranks.
+    bool bSlotsInIdOrder = true;
     bool bOrderDirty = false;
 
     // Moving proxies, and resting ones whose box changed since the last call.
