@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
-#include <unordered_map>
 #include <vector>
 
 namespace
@@ -31,6 +31,91 @@ uint64 PairKey(uint32 A, uint32 B)
 {
     return A < B ? (uint64{A} << 32) | B : (uint64{B} << 32) | A;
 }
+
+// Counts per actor pair: open addressing with linear probing, so the
+// thousands of pairs that begin or end in a crowded frame each cost one
+// probe into a flat table rather than a walk through allocated nodes. A
+// count of zero marks a free slot.
+class FPairCounts
+{
+public:
+    // The pair's count, added at zero when absent; the caller raises it at once.
+    int32& FindOrAdd(uint64 Key)
+    {
+        if ((Num + 1) * 2 > Slots.size())
+            Grow();
+        uint32 Pos = Home(Key);
+        while (Slots[Pos].Count != 0 && Slots[Pos].Key != Key)
+            Pos = (Pos + 1) & Mask;
+        if (Slots[Pos].Count == 0)
+        {
+            Slots[Pos].Key = Key;
+            ++Num;
+        }
+        return Slots[Pos].Count;
+    }
+
+    // Lowers the pair's count, which must be present; drops it at zero.
+    void Release(uint64 Key)
+    {
+        check(!Slots.empty());
+        uint32 Pos = Home(Key);
+        while (Slots[Pos].Key != Key || Slots[Pos].Count == 0)
+        {
+            check(Slots[Pos].Count != 0);
+            Pos = (Pos + 1) & Mask;
+        }
+        if (--Slots[Pos].Count != 0)
+            return;
+        --Num;
+        // Backward-shift deletion keeps every probe chain unbroken.
+        uint32 Hole = Pos;
+        for (uint32 Next = (Hole + 1) & Mask; Slots[Next].Count != 0; Next = (Next + 1) & Mask)
+        {
+            const uint32 NextHome = Home(Slots[Next].Key);
+            // The entry may move back into the hole unless its home lies cyclically in (Hole, Next].
+            if (((Next - NextHome) & Mask) >= ((Next - Hole) & Mask))
+            {
+                Slots[Hole] = Slots[Next];
+                Hole = Next;
+            }
+        }
+        Slots[Hole].Count = 0;
+    }
+
+private:
+    struct FSlot
+    {
+        uint64 Key = 0;
+        int32 Count = 0;
+    };
+
+    uint32 Home(uint64 Key) const { return static_cast<uint32>((Key * 0x9E3779B97F4A7C15ull) >> Shift); }
+
+    void Grow()
+    {
+        std::vector<FSlot> Old;
+        Old.swap(Slots);
+        const SIZE_T NewSize = std::max<SIZE_T>(64, Old.size() * 2);
+        Slots.assign(NewSize, FSlot{});
+        Mask = static_cast<uint32>(NewSize - 1);
+        Shift = 64 - std::countr_zero(NewSize);
+        for (const FSlot& Slot : Old)
+        {
+            if (Slot.Count == 0)
+                continue;
+            uint32 Pos = Home(Slot.Key);
+            while (Slots[Pos].Count != 0)
+                Pos = (Pos + 1) & Mask;
+            Slots[Pos] = Slot;
+        }
+    }
+
+    std::vector<FSlot> Slots;
+    SIZE_T Num = 0;
+    uint32 Mask = 0;
+    int Shift = 64;
+};
 
 std::u16string MakeWorldPackageName()
 {
@@ -84,7 +169,7 @@ struct UWorld::FOverlapState
     // Pairs of this update whose shapes overlap, sorted; scratch.
     std::vector<uint64> ShapeOverlapping;
     // Actor pairs by the pair of their owners' object indices.
-    std::unordered_map<uint64, int32> ActorPairCounts;
+    FPairCounts ActorPairCounts;
     // Begins of actor overlaps found by this update: (first told, other).
     std::vector<std::pair<AActor*, AActor*>> Begins;
 
@@ -193,15 +278,12 @@ struct UWorld::FOverlapState
 
     void EndPair(const FProxy& A, const FProxy& B)
     {
-        auto It = ActorPairCounts.find(ActorKey(A, B));
-        check(It != ActorPairCounts.end());
-        if (--It->second == 0)
-            ActorPairCounts.erase(It);
+        ActorPairCounts.Release(ActorKey(A, B));
     }
 
     void BeginPair(const FProxy& A, const FProxy& B)
     {
-        if (ActorPairCounts[ActorKey(A, B)]++ == 0)
+        if (ActorPairCounts.FindOrAdd(ActorKey(A, B))++ == 0)
             Begins.emplace_back(A.Owner, B.Owner);
     }
 };
