@@ -10,7 +10,7 @@
 //   the results are not checked, no new-handler runs and nothing throws: the
 //   nothrow forms behave exactly as the others;
 // - every delete frees the pointer; size and alignment hints are ignored.
-#include "HAL/UnrealMemory.h"
+#include "HAL/EngineAllocator.h"
 
 #include <cstddef>
 #include <new>

@@ -1,7 +1,7 @@
 // UZunTools: the module's Blueprint function library.
 #pragma once
 
-#include "Kismet/BlueprintFunctionLibrary.h"
+#include "FunctionLibrary/BlueprintFunctionLibrary.h"
 #include "ZunTools.generated.h"
 
 class AActor;

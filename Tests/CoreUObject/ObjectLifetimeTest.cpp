@@ -2,7 +2,7 @@
 // and serial numbers, default objects and default subobjects.
 #include "TestClasses.h"
 
-#include "HAL/UnrealMemory.h"
+#include "HAL/EngineAllocator.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"

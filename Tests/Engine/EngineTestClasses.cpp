@@ -6,7 +6,7 @@
 #include "UObject/ClassRegistration.h"
 #include "UObject/ScriptMacros.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "HAL/UnrealMemory.h"
+#include "HAL/EngineAllocator.h"
 
 #include "AllocationRecorder.h"
 

@@ -9,7 +9,7 @@
 #include "UObject/Package.h"
 #include "UObject/Stack.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // it is alive. Storage is fixed: recording never allocates.
 #pragma once
 
-#include "HAL/UnrealMemory.h"
+#include "HAL/EngineAllocator.h"
 
 #include <array>
 #include <thread>

@@ -1,7 +1,7 @@
 #include "Delegates/DelegateBase.h"
 
 #include "Delegates/IDelegateInstance.h"
-#include "HAL/UnrealMemory.h"
+#include "HAL/EngineAllocator.h"
 #include "Misc/AssertionMacros.h"
 
 #include <new>

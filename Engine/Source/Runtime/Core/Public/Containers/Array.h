@@ -11,7 +11,7 @@
 #pragma once
 
 #include "CoreTypes.h"
-#include "HAL/UnrealMemory.h"
+#include "HAL/EngineAllocator.h"
 #include "Misc/AssertionMacros.h"
 
 #include <cstring>

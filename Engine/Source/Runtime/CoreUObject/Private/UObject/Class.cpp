@@ -4,7 +4,7 @@
 #include "Misc/AssertionMacros.h"
 #include "UObject/ObjectInitializer.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 #include <limits>
 

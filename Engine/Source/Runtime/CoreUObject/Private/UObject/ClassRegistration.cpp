@@ -1,6 +1,6 @@
 #include "UObject/ClassRegistration.h"
 
-#include "HAL/UnrealMemory.h"
+#include "HAL/EngineAllocator.h"
 #include "Misc/AssertionMacros.h"
 #include "ObjectSystemInternals.h"
 #include "UObject/Package.h"

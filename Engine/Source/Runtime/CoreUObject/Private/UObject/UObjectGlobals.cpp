@@ -1,7 +1,7 @@
 #include "UObject/UObjectGlobals.h"
 
 #include "Containers/StringConv.h"
-#include "HAL/UnrealMemory.h"
+#include "HAL/EngineAllocator.h"
 #include "Misc/AssertionMacros.h"
 #include "ObjectSystemInternals.h"
 #include "UObject/Class.h"

@@ -15,7 +15,7 @@
 
 #include "CoreTypes.h"
 #include "UObject/Script.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 class UFunction;
 class UObject;

@@ -4,7 +4,7 @@
 #include "Level/LevelText.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 #include <limits>
 #include <string>

@@ -1,4 +1,4 @@
-#include "HAL/UnrealMemory.h"
+#include "HAL/EngineAllocator.h"
 
 #include "AllocationRecorder.h"
 
@@ -43,11 +43,11 @@ constexpr SIZE_T ImpossibleCount = SIZE_MAX / 2;
 int GlobalVariable = 0;
 } // namespace
 
-class UnrealMemoryAlignment : public testing::TestWithParam<uint32>
+class EngineAllocatorAlignment : public testing::TestWithParam<uint32>
 {
 };
 
-TEST_P(UnrealMemoryAlignment, BlocksAreAlignedWritableAndLive)
+TEST_P(EngineAllocatorAlignment, BlocksAreAlignedWritableAndLive)
 {
     const uint32 Alignment = GetParam();
     for (const SIZE_T Count : {SIZE_T{1}, SIZE_T{8}, SIZE_T{15}, SIZE_T{16}, SIZE_T{24}, SIZE_T{100}, SIZE_T{4096},
@@ -66,9 +66,9 @@ TEST_P(UnrealMemoryAlignment, BlocksAreAlignedWritableAndLive)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Alignments, UnrealMemoryAlignment, testing::Values(0u, 8u, 16u, 64u, 4096u));
+INSTANTIATE_TEST_SUITE_P(Alignments, EngineAllocatorAlignment, testing::Values(0u, 8u, 16u, 64u, 4096u));
 
-TEST(UnrealMemory, ZeroBytesGiveDistinctLiveBlocks)
+TEST(EngineAllocator, ZeroBytesGiveDistinctLiveBlocks)
 {
     void* First = FMemory::Malloc(0);
     void* Second = FMemory::Malloc(0, 64);
@@ -82,11 +82,11 @@ TEST(UnrealMemory, ZeroBytesGiveDistinctLiveBlocks)
     FMemory::Free(Second);
 }
 
-class UnrealMemoryRealloc : public testing::TestWithParam<uint32>
+class EngineAllocatorRealloc : public testing::TestWithParam<uint32>
 {
 };
 
-TEST_P(UnrealMemoryRealloc, KeepsContentsAndAlignmentWhileGrowingAndShrinking)
+TEST_P(EngineAllocatorRealloc, KeepsContentsAndAlignmentWhileGrowingAndShrinking)
 {
     const uint32 Alignment = GetParam();
     const SIZE_T Expected = Alignment != 0 ? Alignment : 16;
@@ -112,9 +112,9 @@ TEST_P(UnrealMemoryRealloc, KeepsContentsAndAlignmentWhileGrowingAndShrinking)
     EXPECT_FALSE(FMemory::IsAllocatorBlock(Block));
 }
 
-INSTANTIATE_TEST_SUITE_P(Alignments, UnrealMemoryRealloc, testing::Values(0u, 16u, 64u, 4096u));
+INSTANTIATE_TEST_SUITE_P(Alignments, EngineAllocatorRealloc, testing::Values(0u, 16u, 64u, 4096u));
 
-TEST(UnrealMemory, ObserverSeesEveryRequestWithItsArguments)
+TEST(EngineAllocator, ObserverSeesEveryRequestWithItsArguments)
 {
     void* Block = nullptr;
     void* Moved = nullptr;
@@ -158,7 +158,7 @@ TEST(UnrealMemory, ObserverSeesEveryRequestWithItsArguments)
     EXPECT_EQ(Later.Num(), 0);
 }
 
-TEST(UnrealMemoryIsAllocatorBlock, TellsLiveBlocksFromEverythingElse)
+TEST(EngineAllocatorOwnership, TellsLiveBlocksFromEverythingElse)
 {
     void* Small = FMemory::Malloc(32);
     void* Aligned = FMemory::Malloc(100, 4096);
@@ -191,7 +191,7 @@ TEST(UnrealMemoryIsAllocatorBlock, TellsLiveBlocksFromEverythingElse)
     FMemory::Free(AlignedNeighbour);
 }
 
-TEST(UnrealMemoryIsAllocatorBlock, CHeapBlocksAreForeignUnlessMimallocIsTheCHeap)
+TEST(EngineAllocatorOwnership, CHeapBlocksAreForeignUnlessMimallocIsTheCHeap)
 {
     void* CBlock = std::malloc(64);
     ASSERT_NE(CBlock, nullptr);
@@ -206,7 +206,7 @@ TEST(UnrealMemoryIsAllocatorBlock, CHeapBlocksAreForeignUnlessMimallocIsTheCHeap
     std::free(CBlock);
 }
 
-TEST(UnrealMemoryIsAllocatorBlock, FollowsBlocksAcrossThreads)
+TEST(EngineAllocatorOwnership, FollowsBlocksAcrossThreads)
 {
     void* Remote = nullptr;
     std::thread([&] { Remote = FMemory::Malloc(48); }).join();
@@ -222,7 +222,7 @@ TEST(UnrealMemoryIsAllocatorBlock, FollowsBlocksAcrossThreads)
 // its own size, and swap them through shared slots, so that most blocks are
 // freed by a thread other than the one that made them. A block handed out
 // twice, or damaged by another request, shows up as a wrong mark.
-TEST(UnrealMemory, ConcurrentRequestsKeepBlocksIntact)
+TEST(EngineAllocator, ConcurrentRequestsKeepBlocksIntact)
 {
     constexpr int NumThreads = 8;
     constexpr int NumIterations = 3000;
@@ -287,11 +287,11 @@ struct FExhaustionCase
     const char* Expected;
 };
 
-class UnrealMemoryExhaustion : public testing::TestWithParam<FExhaustionCase>
+class EngineAllocatorExhaustion : public testing::TestWithParam<FExhaustionCase>
 {
 };
 
-TEST_P(UnrealMemoryExhaustion, ReportsAndEndsTheProcessWithoutReturning)
+TEST_P(EngineAllocatorExhaustion, ReportsAndEndsTheProcessWithoutReturning)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const FExhaustionCase& Case = GetParam();
@@ -307,7 +307,7 @@ TEST_P(UnrealMemoryExhaustion, ReportsAndEndsTheProcessWithoutReturning)
 // The message's last error is the system's text for the failure; its exact
 // words differ between C libraries, so only its presence is checked.
 INSTANTIATE_TEST_SUITE_P(
-    Requests, UnrealMemoryExhaustion,
+    Requests, EngineAllocatorExhaustion,
     testing::Values(
         FExhaustionCase{"Malloc", [] { return FMemory::Malloc(ImpossibleCount, 16); },
                         "Ran out of memory allocating 9223372036854775807 bytes with alignment 16\\. Last error msg: "

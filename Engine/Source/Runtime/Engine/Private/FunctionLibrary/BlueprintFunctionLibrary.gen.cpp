@@ -2,7 +2,7 @@
 // constructor, native registration (no native functions) and its compiled-in
 // class record, handed to start-up by the Engine layer.
 #include "EngineObjectSystem.h"
-#include "Kismet/BlueprintFunctionLibrary.h"
+#include "FunctionLibrary/BlueprintFunctionLibrary.h"
 #include "UObject/ClassRegistration.h"
 #include "UObject/CodeGenRecords.h"
 #include "UObject/CompiledInRegistration.h"

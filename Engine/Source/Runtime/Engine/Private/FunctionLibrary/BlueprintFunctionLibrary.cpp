@@ -1,4 +1,4 @@
-#include "Kismet/BlueprintFunctionLibrary.h"
+#include "FunctionLibrary/BlueprintFunctionLibrary.h"
 
 UBlueprintFunctionLibrary::UBlueprintFunctionLibrary(const FObjectInitializer& ObjectInitializer)
     : UObject(ObjectInitializer)
