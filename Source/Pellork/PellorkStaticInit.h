@@ -9,9 +9,15 @@
 // initialisation priority. Lower runs first, and all of them run before any
 // initialiser without a priority; the engine state they touch is created on
 // first use, so nothing they need depends on other initialisers.
+//
+// The steps' priorities are ten apart so that code watching the order (the
+// start-up tests) can run an initialiser between two steps:
+// PELLORK_STATIC_INIT_AFTER(N) runs after step N and before step N + 1
+// (N = 0: before the first).
 #pragma once
 
-#define PELLORK_STATIC_INIT(Step) __attribute__((init_priority(1000 + (Step))))
+#define PELLORK_STATIC_INIT(Step) __attribute__((init_priority(1000 + 10 * (Step))))
+#define PELLORK_STATIC_INIT_AFTER(Step) __attribute__((init_priority(1000 + 10 * (Step) + 5)))
 
 #define PELLORK_INIT_STEP_ZUNTOOLS 1
 #define PELLORK_INIT_STEP_BUMPCOLLIDER 2

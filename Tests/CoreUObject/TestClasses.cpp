@@ -7,6 +7,7 @@
 #include "UObject/UObjectGlobals.h"
 
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 
 using namespace UECodeGen_Private;
@@ -68,7 +69,9 @@ DEFINE_FUNCTION(UTestLibrary::execTakeObject)
 DEFINE_FUNCTION(UTestLibrary::execMakeEffect)
 {
     P_FINISH;
-    *static_cast<UObject**>(RESULT_PARAM) = UTestLibrary::MakeEffect();
+    UObject* const Result = UTestLibrary::MakeEffect();
+    // The caller's storage may be declared as a pointer to any object class.
+    std::memcpy(RESULT_PARAM, &Result, sizeof(Result));
 }
 
 DEFINE_FUNCTION(UTestLibrary::execTakeInt)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace
 {
 struct FRecordingObserver : IWorldObserver
@@ -41,6 +43,11 @@ protected:
     UWorld World;
 };
 } // namespace
+
+// The collider hands the launch velocity over by reference, and a character
+// class that overrides the launch receives it in that form (the recording
+// characters of these tests do).
+static_assert(std::is_same_v<decltype(&ACharacter::LaunchCharacter), void (ACharacter::*)(const FVector&, bool, bool)>);
 
 TEST_F(CharacterTest, LaunchReplacesOrAddsPerOverrideFlag)
 {

@@ -46,7 +46,7 @@ public:
         bool bXYOverride;
         bool bZOverride;
     };
-    void LaunchCharacter(FVector LaunchVelocity, bool bXYOverride, bool bZOverride) override
+    void LaunchCharacter(const FVector& LaunchVelocity, bool bXYOverride, bool bZOverride) override
     {
         LaunchCalls.push_back({LaunchVelocity, bXYOverride, bZOverride});
         ACharacter::LaunchCharacter(LaunchVelocity, bXYOverride, bZOverride);

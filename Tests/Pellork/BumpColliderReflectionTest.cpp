@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace
@@ -108,6 +109,53 @@ TEST_F(BumpColliderReflection, PropertiesReadTheDeclaredMembers)
     // Written through the property, read by the handler.
     Power->SetPropertyValue(Power->ContainerPtrToValuePtr<void>(Collider), -3);
     EXPECT_EQ(Collider->BumpPower, -3);
+}
+
+namespace
+{
+// Each reads the member, writes it through its property, then reads it again,
+// all in one optimised body: an optimiser that may take the property's write
+// for one that cannot reach the member hands back the first read.
+[[gnu::noinline]] UBoxComponent* ReadTriggerAfterPropertyWrite(const FObjectPropertyBase* Property,
+                                                               ABumpCollider* Collider, UObject* Value)
+{
+    if (Collider->BumperTrigger == Value)
+        return nullptr;
+    Property->SetObjectPropertyValue(Property->ContainerPtrToValuePtr<void>(Collider), Value);
+    return Collider->BumperTrigger;
+}
+
+[[gnu::noinline]] int32 ReadPowerAfterPropertyWrite(const FIntProperty* Property, ABumpCollider* Collider, int32 Value)
+{
+    if (Collider->BumpPower == Value)
+        return Value + 1;
+    Property->SetPropertyValue(Property->ContainerPtrToValuePtr<void>(Collider), Value);
+    return Collider->BumpPower;
+}
+} // namespace
+
+TEST_F(BumpColliderReflection, MembersReadRightAfterAWriteThroughTheirPropertyHoldTheNewValue)
+{
+    const FIntProperty* Power = CastField<FIntProperty>(Class()->ChildProperties);
+    ASSERT_NE(Power, nullptr);
+    const FObjectProperty* Trigger = CastField<FObjectProperty>(Power->Next);
+    ASSERT_NE(Trigger, nullptr);
+    ABumpCollider* Collider = World.SpawnActor<ABumpCollider>(FName(), FTransform());
+    UBoxComponent* Own = Collider->BumperTrigger;
+    ASSERT_NE(Own, nullptr);
+    UBoxComponent* Other = NewObject<UBoxComponent>(Collider, FName("OtherTrigger"));
+
+    // Every change the level writer makes: clear, set, replace.
+    for (UBoxComponent* Value : {static_cast<UBoxComponent*>(nullptr), Own, Other, Own})
+    {
+        EXPECT_EQ(ReadTriggerAfterPropertyWrite(Trigger, Collider, Value), Value);
+        EXPECT_EQ(Trigger->GetObjectPropertyValue(Trigger->ContainerPtrToValuePtr<void>(Collider)), Value);
+    }
+    for (int32 Value : {-3, std::numeric_limits<int32>::min(), std::numeric_limits<int32>::max(), 0})
+    {
+        EXPECT_EQ(ReadPowerAfterPropertyWrite(Power, Collider, Value), Value);
+        EXPECT_EQ(Power->GetPropertyValue(Power->ContainerPtrToValuePtr<void>(Collider)), Value);
+    }
 }
 
 TEST_F(BumpColliderReflection, HandlerIsANativeFunctionOfTwoActorsHiddenFromGraphs)

@@ -23,7 +23,7 @@ class ARecordingCharacter : public ACharacter
 public:
     using ACharacter::ACharacter;
 
-    void LaunchCharacter(FVector LaunchVelocity, bool bXYOverride, bool bZOverride) override
+    void LaunchCharacter(const FVector& LaunchVelocity, bool bXYOverride, bool bZOverride) override
     {
         LaunchCalls.push_back({LaunchVelocity, bXYOverride, bZOverride});
         ACharacter::LaunchCharacter(LaunchVelocity, bXYOverride, bZOverride);

@@ -187,7 +187,7 @@ TEST_F(ZunToolsReflection, ScriptCallEvaluatesTheArgumentOnceAndContinues)
     MakeActor->Func = [](UObject*, FFrame& Stack, void* const Result) {
         P_FINISH;
         ++MakeActorCalls;
-        *static_cast<UObject**>(Result) = MadeActor;
+        std::memcpy(Result, &MadeActor, sizeof(MadeActor));
     };
     MakeActor->StaticLink();
 

@@ -1,6 +1,7 @@
 // Runs before any module look-up: nothing in this executable loads, queries
 // or searches modules, so the pending list is as static initialisation left it.
 #include "Pellork.h"
+#include "PellorkPendingEntry.h"
 
 #include "Containers/StringConv.h"
 #include "Modules/ModuleManager.h"
@@ -13,21 +14,9 @@ namespace
 {
 const FModuleManager::FPendingStaticModule* FindPellorkEntry()
 {
-    const FModuleManager::FPendingStaticModule* Found = nullptr;
-    for (const FModuleManager::FPendingStaticModule& Entry : FModuleManager::Get().GetPendingStaticallyLinkedModules())
-    {
-        const uint64 Either = Entry.Name.GetEither();
-        if ((Either & FLazyName::LiteralBit) != 0 && Entry.Name.IsLiteralWide())
-        {
-            const TCHAR* Literal = reinterpret_cast<const TCHAR*>(UPTRINT(Either & ~FLazyName::LiteralBit));
-            if (std::u16string_view(Literal) == u"Pellork")
-            {
-                EXPECT_EQ(Found, nullptr) << "registered twice";
-                Found = &Entry;
-            }
-        }
-    }
-    return Found;
+    const FPellorkPendingEntries Found = FindPellorkPendingEntries();
+    EXPECT_LE(Found.Count, 1) << "registered twice";
+    return Found.Last;
 }
 } // namespace
 

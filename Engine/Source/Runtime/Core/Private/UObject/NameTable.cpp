@@ -142,23 +142,24 @@ const char* FNameTable::AddEntry(const char* Text, SIZE_T Len)
     const SIZE_T Size = (sizeof(FEntryHeader) + PaddedLen(Len) + Len + EntryAlign - 1) & ~(EntryAlign - 1);
     uint32 BlockIndex;
     SIZE_T Offset;
+    char* Unpublished = nullptr; // a block of ours that readers cannot reach yet
     if (Size > BlockSize)
     {
-        BlockIndex = NewBlock(Size); // the cursor keeps filling its own block
+        BlockIndex = NewBlock(Size, Unpublished); // the cursor keeps filling its own block
         Offset = 0;
     }
     else
     {
         if (NumBlocks == 0 || CursorOffset + Size > BlockSize)
         {
-            CursorBlock = NewBlock(BlockSize);
+            CursorBlock = NewBlock(BlockSize, Unpublished);
             CursorOffset = 0;
         }
         BlockIndex = CursorBlock;
         Offset = CursorOffset;
         CursorOffset += Size;
     }
-    char* Entry = Blocks[BlockIndex].load(std::memory_order_relaxed) + Offset;
+    char* Entry = (Unpublished ? Unpublished : Blocks[BlockIndex].load(std::memory_order_relaxed)) + Offset;
     const FEntryHeader Header{BlockIndex << 16 | uint32(Offset / EntryAlign), uint32(Len)};
     std::memcpy(Entry, &Header, sizeof(Header));
     char* Lowered = Entry + sizeof(Header);
@@ -168,17 +169,22 @@ const char* FNameTable::AddEntry(const char* Text, SIZE_T Len)
         std::memcpy(Lowered + I, &Word, 8);
     }
     std::memcpy(Lowered + PaddedLen(Len), Text, Len);
+    if (Unpublished)
+    {
+        // Published only now, with release: GetEntry(0) reads "None" through
+        // Blocks[0] with nothing else ordering it after this write.
+        Blocks[BlockIndex].store(Unpublished, std::memory_order_release);
+    }
     return Entry;
 }
 
-uint32 FNameTable::NewBlock(SIZE_T Size)
+uint32 FNameTable::NewBlock(SIZE_T Size, char*& OutBlock)
 {
     checkf(NumBlocks < MaxBlocks, "The name table is full (%u blocks of names)", MaxBlocks);
     const uint32 Index = NumBlocks++;
-    auto* Block = static_cast<char*>(AllocateOrDie(Size, false));
-    checkf((reinterpret_cast<UPTRINT>(Block) & ~AddressMask) == 0,
-           "Name block at %p lies above the 48-bit address range the lookup slots hold", static_cast<void*>(Block));
-    Blocks[Index].store(Block, std::memory_order_release);
+    OutBlock = static_cast<char*>(AllocateOrDie(Size, false));
+    checkf((reinterpret_cast<UPTRINT>(OutBlock) & ~AddressMask) == 0,
+           "Name block at %p lies above the 48-bit address range the lookup slots hold", static_cast<void*>(OutBlock));
     return Index;
 }
 } // namespace Pellork::Private

@@ -28,6 +28,12 @@
 //   then publishes its slot with a release store. Growth builds a larger
 //   array and publishes it; the old one stays allocated (and reachable) for
 //   readers still probing it.
+// - What a reader can reach through a published pointer is written before
+//   the pointer is stored, with release: a block enters Blocks[] only after
+//   its first entry is written (GetEntry(0) finds "None" through Blocks[0]
+//   alone), the slot array only after "None" or every moved slot is in it,
+//   a slot only after its entry. Later entries in a published block are
+//   reached only through their slots, or through ids that came from them.
 #pragma once
 
 #include "CoreTypes.h"
@@ -161,7 +167,9 @@ private:
     FNameEntryId Insert(FSlotArray*& Array, const char* Text, SIZE_T Len, const FTextHash& Hashed, uint64 EmptySlot);
     FSlotArray* Grow(FSlotArray* Old);
     const char* AddEntry(const char* Text, SIZE_T Len);
-    uint32 NewBlock(SIZE_T Size);
+    // Allocates block NumBlocks without publishing it: AddEntry publishes
+    // it in Blocks[] once its first entry is written.
+    uint32 NewBlock(SIZE_T Size, char*& OutBlock);
 
     std::atomic<FSlotArray*> Current{nullptr};
     std::mutex WriterLock;

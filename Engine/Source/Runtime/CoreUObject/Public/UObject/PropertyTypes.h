@@ -4,6 +4,14 @@
 // Properties belong to the struct that lists them and are destroyed with it.
 // They are made by class and function construction from property records and
 // are read-only afterwards.
+//
+// A value address holds the member as its owner declares it, which is often
+// not the property's C++ type (a UObject* property of a UBoxComponent*
+// member). The accessors therefore copy the value's bytes in and out rather
+// than access the member through a pointer of the property's type: such an
+// access is undefined, and an optimiser that relies on types not aliasing
+// lets a read of the member after a write through the property see the old
+// value.
 #pragma once
 
 #include "CoreTypes.h"
@@ -76,6 +84,22 @@ public:
     }
     void CopyCompleteValueToScriptVM(void* Dest, const void* Src) const { CopyCompleteValue(Dest, Src); }
 
+protected:
+    template <class T>
+    static T LoadValue(const void* ValueAddress)
+    {
+        T Value;
+        std::memcpy(&Value, ValueAddress, sizeof(T));
+        return Value;
+    }
+    template <class T>
+    static void StoreValue(void* ValueAddress, T Value)
+    {
+        std::memcpy(ValueAddress, &Value, sizeof(T));
+    }
+
+public:
+
     const int32 ArrayDim;
     const int32 ElementSize;
     // The next property of the struct and its bases (UStruct::PropertyLink).
@@ -99,8 +123,8 @@ public:
     {
     }
 
-    int32 GetPropertyValue(const void* ValueAddress) const { return *static_cast<const int32*>(ValueAddress); }
-    void SetPropertyValue(void* ValueAddress, int32 Value) const { *static_cast<int32*>(ValueAddress) = Value; }
+    int32 GetPropertyValue(const void* ValueAddress) const { return LoadValue<int32>(ValueAddress); }
+    void SetPropertyValue(void* ValueAddress, int32 Value) const { StoreValue(ValueAddress, Value); }
 };
 
 // A reference to an object of PropertyClass (or a class derived from it).
@@ -116,14 +140,11 @@ public:
     {
     }
 
-    UObject* GetObjectPropertyValue(const void* ValueAddress) const
-    {
-        return *static_cast<UObject* const*>(ValueAddress);
-    }
-    void SetObjectPropertyValue(void* ValueAddress, UObject* Value) const
-    {
-        *static_cast<UObject**>(ValueAddress) = Value;
-    }
+    // The member's pointer and a UObject* to the same object have one
+    // representation: reflected classes derive from UObject alone, so it
+    // sits at offset 0.
+    UObject* GetObjectPropertyValue(const void* ValueAddress) const { return LoadValue<UObject*>(ValueAddress); }
+    void SetObjectPropertyValue(void* ValueAddress, UObject* Value) const { StoreValue(ValueAddress, Value); }
 
     UClass* PropertyClass;
 };

@@ -29,7 +29,7 @@ void ACharacter::BeginPlay()
         CharacterMovement->StartMovementMode(GetWorld()->GetSettings().FloorZ);
 }
 
-void ACharacter::LaunchCharacter(FVector LaunchVelocity, bool bXYOverride, bool bZOverride)
+void ACharacter::LaunchCharacter(const FVector& LaunchVelocity, bool bXYOverride, bool bZOverride)
 {
     if (!CharacterMovement)
         return;

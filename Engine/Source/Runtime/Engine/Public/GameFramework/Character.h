@@ -28,7 +28,7 @@ public:
     // the movement is LaunchVelocity, with the current horizontal velocity
     // added unless bXYOverride and the current vertical one unless
     // bZOverride; then OnLaunched is raised with the values as passed.
-    virtual void LaunchCharacter(FVector LaunchVelocity, bool bXYOverride, bool bZOverride);
+    virtual void LaunchCharacter(const FVector& LaunchVelocity, bool bXYOverride, bool bZOverride);
 
     // The character's launch event; tells the world's observer.
     virtual void OnLaunched(FVector LaunchVelocity, bool bXYOverride, bool bZOverride);
