@@ -245,7 +245,7 @@ TEST(Play, LevelFileGivenByPath)
 // end it through the engine's shutdown, so the trace is complete.
 TEST(Play, InterruptEndsPlayCleanly)
 {
-    for (const int Signal : {SIGINT, SIGTERM})
+    for (const int Signal : {SIGINT, SIGTERM, SIGHUP})
     {
         FScratchDir Scratch;
         const std::filesystem::path Level = Scratch.Write("Endless.json", R"({"actors": [

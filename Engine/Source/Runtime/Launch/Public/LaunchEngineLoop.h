@@ -53,12 +53,13 @@ public:
     int32 Exit();
 
 private:
-    std::vector<std::u16string> Args;
+    std::vector<std::string> ArgBytes;
+    std::string ProjectFileBytes;
     std::optional<FPlaySwitches> Switches;
     std::unique_ptr<FPlaySession> Session;
 };
 
-// The whole run: reads the entry point's switches, installs the SIGINT and
-// SIGTERM handlers that request exit, then runs the engine loop. Returns the
-// process exit status.
+// The whole run: reads the entry point's switches, installs the SIGINT,
+// SIGTERM and SIGHUP handlers that request exit, then runs the engine loop.
+// Returns the process exit status.
 int GuardedMain(int ArgC, char** ArgV);
