@@ -35,9 +35,10 @@ public:
 
     // Settles the project name and project file from the command line and
     // the game module's identity, chooses the engine directory and reads the
-    // play switches (PlaySwitches.h). Returns 0, FatalStartupExitCode or
-    // BadInputExitCode.
-    int32 PreInit(std::span<const std::u16string> Args);
+    // play switches (PlaySwitches.h). ArgBytes are the same arguments as the
+    // bytes given (FCommandLine keeps both): files are opened by those.
+    // Returns 0, FatalStartupExitCode or BadInputExitCode.
+    int32 PreInit(std::span<const std::u16string> Args, std::span<const std::string> ArgBytes);
 
     // Starts the object system, loads the primary game module (the module
     // named after the project), loads the level and begins play (frame 0).
