@@ -1,22 +1,17 @@
 #include "PlaySwitches.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
 
 namespace
 {
-bool EqualsIgnoreAsciiCase(std::string_view A, std::string_view B)
+// The names asked for are lower case; of the argument only ASCII letters fold.
+bool IsSwitchName(std::string_view Text, std::string_view LowerName)
 {
-    const auto Lower = [](char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C; };
-    if (A.size() != B.size())
-        return false;
-    for (SIZE_T Index = 0; Index < A.size(); ++Index)
-    {
-        if (Lower(A[Index]) != Lower(B[Index]))
-            return false;
-    }
-    return true;
+    return std::ranges::equal(Text, LowerName,
+                              [](char A, char B) { return (A >= 'A' && A <= 'Z' ? A - 'A' + 'a' : A) == B; });
 }
 
 // The value of the first "-Name=..." argument, or of a bare "-Name" (as an
@@ -34,7 +29,7 @@ FSwitchValue FindSwitchValue(std::span<const std::string> Args, std::string_view
         if (Arg.size() < Name.size() + 1 || Arg[0] != '-')
             continue;
         const std::string_view Rest = std::string_view(Arg).substr(1);
-        if (!EqualsIgnoreAsciiCase(Rest.substr(0, Name.size()), Name))
+        if (!IsSwitchName(Rest.substr(0, Name.size()), Name))
             continue;
         if (Rest.size() == Name.size())
             return {true, std::nullopt};
@@ -48,7 +43,7 @@ bool HasBareSwitch(std::span<const std::string> Args, std::string_view Name)
 {
     for (const std::string& Arg : Args)
     {
-        if (Arg.size() == Name.size() + 1 && Arg[0] == '-' && EqualsIgnoreAsciiCase(std::string_view(Arg).substr(1), Name))
+        if (Arg.size() == Name.size() + 1 && Arg[0] == '-' && IsSwitchName(std::string_view(Arg).substr(1), Name))
             return true;
     }
     return false;

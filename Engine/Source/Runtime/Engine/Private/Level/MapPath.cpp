@@ -95,7 +95,9 @@ TLevelResult<FResolvedMap> ResolveMapPath(const FMapReference& Map, const std::f
         // link in it (to a file or a folder) could still lead out.
         std::error_code Ec;
         const std::filesystem::path ContentDir = std::filesystem::weakly_canonical(ProjectDir / "Content", Ec);
-        const std::filesystem::path Resolved = Ec ? std::filesystem::path() : std::filesystem::weakly_canonical(File, Ec);
+        std::filesystem::path Resolved;
+        if (!Ec)
+            Resolved = std::filesystem::weakly_canonical(File, Ec);
         if (Ec)
             return Failure("cannot resolve " + QuoteForMessage(File.native()) + ": " + Ec.message());
         if (!IsInside(Resolved, ContentDir))
