@@ -5,15 +5,19 @@
 
 #include <vector>
 
-TEST(FCommandLine, KeepsArgumentsWithoutProgramAsWideText)
+TEST(FCommandLine, KeepsArgumentsWithoutProgramAsWideTextAndAsBytes)
 {
     const char* ArgV[] = {"/stage/Pellork", "-Unattended", "pellork.uproject", "caf\xC3\xA9", "bad\xFF", ""};
     FCommandLine::Set(6, ArgV);
     const std::vector<std::u16string> Expected = {u"-Unattended", u"pellork.uproject", u"caf\u00E9", u"bad\uFFFD", u""};
     EXPECT_EQ(FCommandLine::GetArgs(), Expected);
+    // File names are bytes: the malformed one is kept as given beside its wide form.
+    const std::vector<std::string> Bytes = {"-Unattended", "pellork.uproject", "caf\xC3\xA9", "bad\xFF", ""};
+    EXPECT_EQ(FCommandLine::GetArgBytes(), Bytes);
 
     FCommandLine::Set(1, ArgV);
     EXPECT_TRUE(FCommandLine::GetArgs().empty()) << "a second Set replaces the first";
+    EXPECT_TRUE(FCommandLine::GetArgBytes().empty());
 }
 
 TEST(FParse, ParamMatchesDashedSwitchIgnoringCaseOnly)

@@ -137,18 +137,92 @@ TEST(BadInput, ConfigurationIsRefusedBeforePlay)
     };
     for (const FCase& Case : Cases)
     {
-        FScratchDir Project;
-        const std::filesystem::path Binaries = Project.Path / "Pellork" / "Binaries" / "Linux";
-        std::filesystem::create_directories(Binaries);
-        std::filesystem::create_directories(Project.Path / "Pellork" / "Config");
-        std::filesystem::copy_file(PELLORK_GAME_EXECUTABLE, Binaries / "Pellork");
-        const std::filesystem::path Config = Project.Path / "Pellork" / "Config" / "DefaultEngine.ini";
+        const FScratchProject Project;
+        const std::filesystem::path Config = Project.Root / "Config" / "DefaultEngine.ini";
         if (Case.Ini)
-            std::ofstream(Config, std::ios::binary) << Case.Ini;
+            Project.Write("Config/DefaultEngine.ini", Case.Ini);
 
-        const FRunResult Run = RunGame({"-benchmark"}, (Binaries / "Pellork").string());
+        const FRunResult Run = RunGame({"-benchmark"}, Project.Program.string());
         EXPECT_EQ(Run.ExitStatus, 2) << Case.Label << "\n" << Run.Stderr;
         EXPECT_EQ(Run.Stderr, Replace(Case.Expected, "{config}", Config.string()) + "\n") << Case.Label;
         EXPECT_EQ(Run.Stdout, "") << Case.Label;
     }
+}
+
+// A trace opened on one of the run's own files would truncate it: the level,
+// the configuration and the project file are refused by whatever path or link
+// names them, before anything is written, and are left as they were.
+TEST(BadInput, TraceOverAnInputOfTheRunIsRefused)
+{
+    struct FCase
+    {
+        const char* Label;
+        std::vector<std::string> Args; // "{root}" is the scratch project's folder
+        const char* Victim;            // under {root}
+        std::string Expected;
+    };
+    const std::string Level = "{root}/Content/Maps/Mine.json";
+    const FCase Cases[] = {
+        {"the configured default map", {"-trace=" + Level}, "Content/Maps/Mine.json",
+         Level + ": refusing to write the trace over the level file \"" + Level + "\""},
+        {"the map by another spelling of its path", {Level, "-trace={root}/Content/../Content/Maps/./Mine.json"},
+         "Content/Maps/Mine.json",
+         "{root}/Content/../Content/Maps/./Mine.json: refusing to write the trace over the level file \"" + Level + "\""},
+        {"a symbolic link to the map", {"/Game/Maps/Mine", "-trace={root}/Link.jsonl"}, "Content/Maps/Mine.json",
+         "{root}/Link.jsonl: refusing to write the trace over the level file \"" + Level + "\""},
+        {"a hard link to the map", {"-trace={root}/Hard.jsonl"}, "Content/Maps/Mine.json",
+         "{root}/Hard.jsonl: refusing to write the trace over the level file \"" + Level + "\""},
+        {"the configuration", {"-trace={root}/Config/DefaultEngine.ini"}, "Config/DefaultEngine.ini",
+         "{root}/Config/DefaultEngine.ini: refusing to write the trace over the configuration file "
+         "\"{root}/Config/DefaultEngine.ini\""},
+        {"the configuration, unread when the map is named", {Level, "-trace={root}/Config/DefaultEngine.ini"},
+         "Config/DefaultEngine.ini",
+         "{root}/Config/DefaultEngine.ini: refusing to write the trace over the configuration file "
+         "\"{root}/Config/DefaultEngine.ini\""},
+        {"the project file found beside the game", {"-trace={root}/Pellork.uproject"}, "Pellork.uproject",
+         "{root}/Pellork.uproject: refusing to write the trace over the project file "
+         "\"{root}/Binaries/Linux/../../Pellork.uproject\""},
+        {"the project file named", {"{root}/Pellork.uproject", "-trace={root}/Pellork.uproject"}, "Pellork.uproject",
+         "{root}/Pellork.uproject: refusing to write the trace over the project file \"{root}/Pellork.uproject\""},
+    };
+    const std::string LevelText = R"({"duration": 0.05, "actors": []})";
+    const std::string ConfigText = "[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/Mine\n";
+    const std::string ProjectText = R"({"FileVersion": 3})";
+    for (const FCase& Case : Cases)
+    {
+        const FScratchProject Project;
+        const std::string Root = Project.Root.string();
+        Project.Write("Content/Maps/Mine.json", LevelText);
+        Project.Write("Config/DefaultEngine.ini", ConfigText);
+        Project.Write("Pellork.uproject", ProjectText);
+        std::filesystem::create_symlink("Content/Maps/Mine.json", Project.Root / "Link.jsonl");
+        std::filesystem::create_hard_link(Project.Root / "Content/Maps/Mine.json", Project.Root / "Hard.jsonl");
+        std::vector<std::string> Args;
+        for (const std::string& Arg : Case.Args)
+            Args.push_back(Replace(Arg, "{root}", Root));
+        Args.push_back("-benchmark");
+
+        const FRunResult Run = RunGame(Args, Project.Program.string());
+        EXPECT_EQ(Run.ExitStatus, 2) << Case.Label << "\n" << Run.Stderr;
+        EXPECT_EQ(Run.Stderr, Replace(Case.Expected, "{root}", Root) + "\n") << Case.Label;
+        EXPECT_EQ(Run.Stdout, "") << Case.Label;
+        EXPECT_EQ(ReadFile(Project.Root / "Content/Maps/Mine.json"), LevelText) << Case.Label;
+        EXPECT_EQ(ReadFile(Project.Root / "Config/DefaultEngine.ini"), ConfigText) << Case.Label;
+        EXPECT_EQ(ReadFile(Project.Root / "Pellork.uproject"), ProjectText) << Case.Label;
+        EXPECT_TRUE(std::filesystem::is_symlink(Project.Root / "Link.jsonl")) << Case.Label;
+    }
+}
+
+// File names are bytes: a level whose name is not UTF-8 is read, and its
+// error names it on one line (how such bytes are escaped is the message's).
+TEST(BadInput, LevelWhoseNameIsNotUtf8IsReadAndNamed)
+{
+    FScratchDir Scratch;
+    const std::filesystem::path Level = Scratch.Write("Bad\xFF\xC3(.json", R"({"actors": [{"class": "Bumper"}]})");
+    const FRunResult Run = RunGame({Level.string(), "-benchmark"});
+    EXPECT_EQ(Run.ExitStatus, 2) << Run.Stderr;
+    EXPECT_TRUE(Run.Stderr.starts_with(Scratch.Path.string() + "/Bad")) << Run.Stderr;
+    EXPECT_TRUE(Run.Stderr.ends_with(".json: actors[0].class: unknown class \"Bumper\"\n")) << Run.Stderr;
+    EXPECT_EQ(Run.Stderr.find('\n'), Run.Stderr.size() - 1) << "one line: " << Run.Stderr;
+    EXPECT_EQ(Run.Stdout, "");
 }

@@ -61,6 +61,33 @@ public:
     std::filesystem::path Path;
 };
 
+// A copy of the game staged in a scratch project, <Root>/Binaries/Linux/Pellork,
+// with the project's files left to each test to write.
+class FScratchProject
+{
+public:
+    FScratchProject() : Root(Scratch.Path / "Pellork"), Program(Root / "Binaries" / "Linux" / "Pellork")
+    {
+        std::filesystem::create_directories(Program.parent_path());
+        std::filesystem::copy_file(PELLORK_GAME_EXECUTABLE, Program);
+    }
+    // Relative to Root; the folders are made as needed.
+    std::filesystem::path Write(const std::filesystem::path& Relative, const std::string& Text) const
+    {
+        const std::filesystem::path File = Root / Relative;
+        std::filesystem::create_directories(File.parent_path());
+        std::ofstream(File, std::ios::binary) << Text;
+        return File;
+    }
+
+private:
+    FScratchDir Scratch;
+
+public:
+    const std::filesystem::path Root;
+    const std::filesystem::path Program;
+};
+
 // The game, started; Wait collects it.
 class FGameProcess
 {

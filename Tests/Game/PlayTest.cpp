@@ -241,11 +241,32 @@ TEST(Play, LevelFileGivenByPath)
     ExpectUpLaunch(Launches[0], -250.0);
 }
 
-// Without a duration play lasts until it is asked to stop; SIGINT and SIGTERM
-// end it through the engine's shutdown, so the trace is complete.
+// File names are bytes: a level and a trace whose names are not UTF-8 are
+// the files opened, exactly.
+TEST(Play, FileNamesAreTakenAsTheirBytes)
+{
+    FScratchDir Scratch;
+    const std::filesystem::path Level = Scratch.Write("Caf\xE9\xFF.json", R"({"duration": 0.05, "actors": [
+        {"class": "Character", "name": "Walker", "capsule": [34, 88], "location": [0, 0, 88]}]})");
+    const std::filesystem::path Trace = Scratch.Path / "trace\xFF.jsonl";
+    const FRunResult Run = RunGame({Level.string(), "-benchmark", "-trace=" + Trace.string()});
+    EXPECT_EQ(Run.ExitStatus, 0) << Run.Stderr;
+    EXPECT_EQ(Run.Stderr, "");
+    const std::vector<json> Events = ParseJsonLines(ReadFile(Trace));
+    ASSERT_FALSE(Events.empty()) << "no trace at the name given";
+    EXPECT_EQ(Events.back()["event"], "end");
+    size_t Files = 0;
+    for ([[maybe_unused]] const auto& Entry : std::filesystem::directory_iterator(Scratch.Path))
+        ++Files;
+    EXPECT_EQ(Files, 2u) << "the level and the trace, nothing under another name";
+}
+
+// Without a duration play lasts until it is asked to stop; SIGINT, SIGTERM
+// and SIGHUP (the terminal closed) end it through the engine's shutdown, so
+// the trace is complete.
 TEST(Play, InterruptEndsPlayCleanly)
 {
-    for (const int Signal : {SIGINT, SIGTERM})
+    for (const int Signal : {SIGINT, SIGTERM, SIGHUP})
     {
         FScratchDir Scratch;
         const std::filesystem::path Level = Scratch.Write("Endless.json", R"({"actors": [

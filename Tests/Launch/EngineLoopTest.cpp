@@ -13,6 +13,17 @@
 #include <string>
 #include <vector>
 
+namespace
+{
+std::vector<std::u16string> WideArgs(const std::vector<std::string>& ArgBytes)
+{
+    std::vector<std::u16string> Wide;
+    for (const std::string& Arg : ArgBytes)
+        Wide.push_back(Utf8ToWide(Arg));
+    return Wide;
+}
+} // namespace
+
 // The real start-up of this process, step by step: the game module linked
 // here is the one the game executable links.
 TEST(FEngineLoop, RunsStartUpOneFrameAndExit)
@@ -24,10 +35,10 @@ TEST(FEngineLoop, RunsStartUpOneFrameAndExit)
     FEngineLoop EngineLoop;
     // The demo level, for one unpaced frame (this executable is not staged,
     // so the level is named by its file).
-    const std::vector<std::u16string> Args = {u"-unattended", Utf8ToWide(PELLORK_CONTENT_DIR "/Maps/Demo.json"),
-                                              u"-benchmark", u"-duration=0.01"};
+    const std::vector<std::string> ArgBytes = {"-unattended", PELLORK_CONTENT_DIR "/Maps/Demo.json", "-benchmark",
+                                               "-duration=0.01"};
 
-    ASSERT_EQ(EngineLoop.PreInit(Args), 0);
+    ASSERT_EQ(EngineLoop.PreInit(WideArgs(ArgBytes), ArgBytes), 0);
     EXPECT_EQ(std::u16string(GInternalProjectName), u"Pellork");
     EXPECT_EQ(FPaths::GetProjectFilePath(), FPaths::BaseDir() + u"../../Pellork.uproject");
     EXPECT_EQ(FPaths::EngineDir(), FPaths::ChooseEngineDir(FPaths::BaseDir(), GForeignEngineDir));
@@ -63,8 +74,8 @@ TEST(FEngineLoop, InitStopsWhenTheGameModuleIsMissing)
 TEST(FEngineLoop, PreInitTakesTheCommandLinesLetterCase)
 {
     FEngineLoop EngineLoop;
-    const std::vector<std::u16string> Args = {u"/somewhere/PELLORK.uproject"};
-    ASSERT_EQ(EngineLoop.PreInit(Args), 0);
+    const std::vector<std::string> ArgBytes = {"/somewhere/PELLORK.uproject"};
+    ASSERT_EQ(EngineLoop.PreInit(WideArgs(ArgBytes), ArgBytes), 0);
     EXPECT_EQ(std::u16string(GInternalProjectName), u"PELLORK");
     EXPECT_EQ(FPaths::GetProjectFilePath(), u"/somewhere/PELLORK.uproject");
 

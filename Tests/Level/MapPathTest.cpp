@@ -103,3 +103,52 @@ TEST_F(MapSelectionTest, ReportsABadConfiguredDefaultAtItsLine)
     EXPECT_EQ(SelectMap(NoMap, Dir).GetError().ToString(),
               Ini + ":3: map name \"/Game/../Secret\": \"..\" is not allowed");
 }
+
+// A content name's file lies inside Content/ once symbolic links are
+// resolved: a link to a file or a folder out of it is refused; links that
+// stay inside, and a Content/ that is itself a link, are followed.
+TEST_F(MapSelectionTest, ContentNamesDoNotFollowLinksOutOfTheContentDirectory)
+{
+    Write("Outside/Secret.json", "{}");
+    std::filesystem::create_directories(Dir / "Content/Maps");
+    std::filesystem::create_symlink(Dir / "Outside/Secret.json", Dir / "Content/Maps/Absolute.json");
+    std::filesystem::create_symlink("../../Outside/Secret.json", Dir / "Content/Maps/Relative.json");
+    std::filesystem::create_directory_symlink(Dir / "Outside", Dir / "Content/Linked");
+    std::filesystem::create_directory_symlink("..", Dir / "Content/Up");
+
+    const std::string Real = std::filesystem::canonical(Dir).string();
+    const struct
+    {
+        const char* Name;
+        std::string File;   // under Dir
+        std::string Target; // under the resolved Dir
+    } Refused[] = {
+        {"/Game/Maps/Absolute", "Content/Maps/Absolute.json", "Outside/Secret.json"},
+        {"/Game/Maps/Relative", "Content/Maps/Relative.json", "Outside/Secret.json"},
+        {"/Game/Linked/Secret", "Content/Linked/Secret.json", "Outside/Secret.json"},
+        {"/Game/Up/Outside/Secret", "Content/Up/Outside/Secret.json", "Outside/Secret.json"},
+    };
+    for (const auto& Case : Refused)
+    {
+        const TLevelResult<FResolvedMap> Result = ResolveMapPath(FMapReference{Case.Name, "command line", 0}, Dir);
+        ASSERT_FALSE(Result.IsOk()) << Case.Name;
+        EXPECT_EQ(Result.GetError().ToString(),
+                  "command line: map name \"" + std::string(Case.Name) + "\": its file \"" + (Dir / Case.File).string() +
+                      "\" leads to \"" + Real + "/" + Case.Target + "\", outside the content directory \"" + Real +
+                      "/Content\"");
+    }
+
+    Write("Content/Shared/Real.json", "{}");
+    std::filesystem::create_symlink("../Shared/Real.json", Dir / "Content/Maps/Alias.json");
+    const TLevelResult<FResolvedMap> Alias = ResolveMapPath(FMapReference{"/Game/Maps/Alias", "command line", 0}, Dir);
+    ASSERT_TRUE(Alias.IsOk()) << Alias.GetError().ToString();
+    EXPECT_EQ(Alias.GetValue().File, Dir / "Content/Maps/Alias.json") << "messages name the file as the name maps it";
+
+    // A project whose Content/ is a link to where its content is kept.
+    Write("Kept/Maps/Demo.json", "{}");
+    std::filesystem::create_directories(Dir / "Linked");
+    std::filesystem::create_directory_symlink(Dir / "Kept", Dir / "Linked/Content");
+    const TLevelResult<FResolvedMap> Kept = ResolveMapPath(FMapReference{"/Game/Maps/Demo", "command line", 0}, Dir / "Linked");
+    ASSERT_TRUE(Kept.IsOk()) << Kept.GetError().ToString();
+    EXPECT_EQ(Kept.GetValue().File, Dir / "Linked/Content/Maps/Demo.json");
+}

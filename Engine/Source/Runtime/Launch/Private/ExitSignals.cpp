@@ -21,4 +21,6 @@ void InstallExitSignalHandlers()
     Action.sa_flags = 0;
     sigaction(SIGINT, &Action, nullptr);
     sigaction(SIGTERM, &Action, nullptr);
+    // The terminal closing is no reason to lose the trace either.
+    sigaction(SIGHUP, &Action, nullptr);
 }

@@ -3,8 +3,8 @@
 // never changes what play computes, only when it is seen. Unpaced (the
 // -benchmark switch), every frame runs at once.
 //
-// The wait ends early when engine exit is requested: SIGINT and SIGTERM
-// interrupt the sleep, and their handler sets the exit flag.
+// The wait ends early when engine exit is requested: the exit signals
+// (ExitSignals.h) interrupt the sleep, and their handler sets the exit flag.
 #pragma once
 
 #include "CoreTypes.h"

@@ -35,24 +35,35 @@ int32 ReportFatalStartupError(std::u16string_view Message)
 FEngineLoop::FEngineLoop() = default;
 FEngineLoop::~FEngineLoop() = default;
 
-int32 FEngineLoop::PreInit(std::span<const std::u16string> InArgs)
+int32 FEngineLoop::PreInit(std::span<const std::u16string> Args, std::span<const std::string> InArgBytes)
 {
     checkf(!GIsGameAgnosticExe, "this engine runs only executables bound to their project; "
                                 "the game module must define GIsGameAgnosticExe as false");
-    Args.assign(InArgs.begin(), InArgs.end());
+    checkf(Args.size() == InArgBytes.size(), "PreInit takes each argument twice: as wide text and as its bytes");
+    ArgBytes.assign(InArgBytes.begin(), InArgBytes.end());
 
     std::u16string ProjectFile;
     if (const std::optional<std::u16string> Error =
             FProjectNameSetup::SetFromCommandLine(Args, GInternalProjectName, ProjectFile))
         return ReportFatalStartupError(*Error);
+    // Named on the command line, the project file is kept by its bytes (the
+    // first argument with its wide text is the one chosen), so that the trace
+    // is kept off it whatever its directory's name.
+    for (SIZE_T Index = 0; Index < Args.size() && !ProjectFile.empty() && ProjectFileBytes.empty(); ++Index)
+    {
+        if (Args[Index] == ProjectFile)
+            ProjectFileBytes = ArgBytes[Index];
+    }
     FProjectNameSetup::DeriveProjectFile(GInternalProjectName, FPaths::ProjectDir(), ProjectFile);
     FPaths::SetProjectFilePath(ProjectFile);
     FProjectNameSetup::CorrectFromProjectFile(GInternalProjectName, GIsGameAgnosticExe, ProjectFile);
+    if (ProjectFileBytes.empty())
+        ProjectFileBytes = WideToUtf8(ProjectFile);
 
     // Chosen now so that the choice holds for the whole run.
     FPaths::EngineDir();
 
-    TLevelResult<FPlaySwitches> PlaySwitches = FPlaySwitches::Parse(Args);
+    TLevelResult<FPlaySwitches> PlaySwitches = FPlaySwitches::Parse(ArgBytes);
     if (!PlaySwitches.IsOk())
         return ReportError(PlaySwitches.GetError().ToString(), BadInputExitCode);
     Switches = std::move(PlaySwitches.GetValue());
@@ -69,14 +80,10 @@ int32 FEngineLoop::Init()
     if (FModuleManager::Get().LoadModule(FName(GInternalProjectName)) == nullptr)
         return ReportFatalStartupError(u"Could not load the game module '" + std::u16string(GInternalProjectName) + u"'");
 
-    std::vector<std::string> Utf8Args;
-    Utf8Args.reserve(Args.size());
-    for (const std::u16string& Arg : Args)
-        Utf8Args.push_back(WideToUtf8(Arg));
     const std::filesystem::path ProjectDir =
         std::filesystem::path(WideToUtf8(FPaths::ProjectDir())).lexically_normal();
     TLevelResult<std::unique_ptr<FPlaySession>> Created =
-        FPlaySession::Create(Switches.value_or(FPlaySwitches{}), Utf8Args, ProjectDir);
+        FPlaySession::Create(Switches.value_or(FPlaySwitches{}), ArgBytes, ProjectDir, ProjectFileBytes);
     if (!Created.IsOk())
         return ReportError(Created.GetError().ToString(), BadInputExitCode);
     Session = std::move(Created.GetValue());
@@ -119,7 +126,7 @@ int GuardedMain(int ArgC, char** ArgV)
     [[maybe_unused]] const FLaunchSwitches Switches = FLaunchSwitches::Parse(Args);
 
     FEngineLoop EngineLoop;
-    if (const int32 Status = EngineLoop.PreInit(Args))
+    if (const int32 Status = EngineLoop.PreInit(Args, FCommandLine::GetArgBytes()))
         return Status;
     if (const int32 Status = EngineLoop.Init())
     {

@@ -6,6 +6,7 @@
 #include "Level/LevelLoader.h"
 #include "Level/LevelSpawner.h"
 #include "Level/PlayReport.h"
+#include "TraceTarget.h"
 #include "UObject/Class.h"
 
 #include <vector>
@@ -20,7 +21,8 @@ FLevelTriple ToTriple(const FVector& V)
 
 TLevelResult<std::unique_ptr<FPlaySession>> FPlaySession::Create(const FPlaySwitches& Switches,
                                                                  std::span<const std::string> Args,
-                                                                 const std::filesystem::path& ProjectDir)
+                                                                 const std::filesystem::path& ProjectDir,
+                                                                 const std::filesystem::path& ProjectFile)
 {
     TLevelResult<FResolvedMap> Map = SelectMap(Args, ProjectDir);
     if (!Map.IsOk())
@@ -45,6 +47,14 @@ TLevelResult<std::unique_ptr<FPlaySession>> FPlaySession::Create(const FPlaySwit
     // Opened last, so that a level that fails leaves an earlier trace alone.
     if (Switches.Trace)
     {
+        if (*Switches.Trace != "-")
+        {
+            const FRunInput Inputs[] = {{"level file", Session->Map.File},
+                                        {"configuration file", ProjectDir / DefaultMapConfigFile},
+                                        {"project file", ProjectFile}};
+            if (std::optional<FLevelError> Refused = CheckTraceTarget(*Switches.Trace, Inputs))
+                return std::move(*Refused);
+        }
         TLevelResult<std::unique_ptr<FPlayTrace>> Trace = FPlayTrace::Open(*Switches.Trace);
         if (!Trace.IsOk())
             return Trace.GetError();

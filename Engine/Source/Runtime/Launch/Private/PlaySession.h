@@ -33,12 +33,15 @@ public:
     static constexpr uint64 FramesPerSecond = 60;
     static constexpr double FixedStep = 1.0 / static_cast<double>(FramesPerSecond);
 
-    // Chooses the map (Args are the program's arguments, UTF-8, without the
-    // program name), loads the level, places its actors and opens the trace.
-    // Any error is bad input; nothing has played then.
+    // Chooses the map (Args are the program's arguments, the bytes given,
+    // without the program name), loads the level, places its actors and opens
+    // the trace, which may not be any of the run's input files (the level,
+    // the project's configuration, ProjectFile). Any error is bad input;
+    // nothing has played then.
     static TLevelResult<std::unique_ptr<FPlaySession>> Create(const FPlaySwitches& Switches,
                                                               std::span<const std::string> Args,
-                                                              const std::filesystem::path& ProjectDir);
+                                                              const std::filesystem::path& ProjectDir,
+                                                              const std::filesystem::path& ProjectFile);
     ~FPlaySession() override;
 
     // Frame 0. Prints the "Loaded" line first.

@@ -1,37 +1,52 @@
 #include "PlaySwitches.h"
 
-#include "Containers/StringConv.h"
-#include "Misc/Parse.h"
-#include "Misc/WideCompare.h"
-
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace
 {
+// The names asked for are lower case; of the argument only ASCII letters fold.
+bool IsSwitchName(std::string_view Text, std::string_view LowerName)
+{
+    return std::ranges::equal(Text, LowerName,
+                              [](char A, char B) { return (A >= 'A' && A <= 'Z' ? A - 'A' + 'a' : A) == B; });
+}
+
 // The value of the first "-Name=..." argument, or of a bare "-Name" (as an
 // empty optional inside a found one): { found, value }.
 struct FSwitchValue
 {
     bool bFound = false;
-    std::optional<std::u16string> Value; // absent for a bare "-Name"
+    std::optional<std::string> Value; // absent for a bare "-Name"
 };
 
-FSwitchValue FindSwitchValue(std::span<const std::u16string> Args, std::u16string_view Name)
+FSwitchValue FindSwitchValue(std::span<const std::string> Args, std::string_view Name)
 {
-    for (const std::u16string& Arg : Args)
+    for (const std::string& Arg : Args)
     {
-        if (Arg.size() < Name.size() + 1 || Arg[0] != u'-')
+        if (Arg.size() < Name.size() + 1 || Arg[0] != '-')
             continue;
-        const std::u16string_view Rest = std::u16string_view(Arg).substr(1);
-        if (!EqualsIgnoreCase(Rest.substr(0, Name.size()), Name))
+        const std::string_view Rest = std::string_view(Arg).substr(1);
+        if (!IsSwitchName(Rest.substr(0, Name.size()), Name))
             continue;
         if (Rest.size() == Name.size())
             return {true, std::nullopt};
-        if (Rest[Name.size()] == u'=')
-            return {true, std::u16string(Rest.substr(Name.size() + 1))};
+        if (Rest[Name.size()] == '=')
+            return {true, std::string(Rest.substr(Name.size() + 1))};
     }
     return {};
+}
+
+bool HasBareSwitch(std::span<const std::string> Args, std::string_view Name)
+{
+    for (const std::string& Arg : Args)
+    {
+        if (Arg.size() == Name.size() + 1 && Arg[0] == '-' && IsSwitchName(std::string_view(Arg).substr(1), Name))
+            return true;
+    }
+    return false;
 }
 
 FLevelError SwitchError(const char* Switch, std::string Message)
@@ -40,16 +55,16 @@ FLevelError SwitchError(const char* Switch, std::string Message)
 }
 } // namespace
 
-TLevelResult<FPlaySwitches> FPlaySwitches::Parse(std::span<const std::u16string> Args)
+TLevelResult<FPlaySwitches> FPlaySwitches::Parse(std::span<const std::string> ArgBytes)
 {
     FPlaySwitches Switches;
-    Switches.bBenchmark = FParse::Param(Args, TEXT("benchmark"));
+    Switches.bBenchmark = HasBareSwitch(ArgBytes, "benchmark");
 
-    if (const FSwitchValue Duration = FindSwitchValue(Args, u"duration"); Duration.bFound)
+    if (const FSwitchValue Duration = FindSwitchValue(ArgBytes, "duration"); Duration.bFound)
     {
         if (!Duration.Value)
             return SwitchError("-duration", "expected -duration=SECONDS");
-        const std::string Text = WideToUtf8(*Duration.Value);
+        const std::string& Text = *Duration.Value;
         double Seconds = 0.0;
         const char* End = Text.data() + Text.size();
         const std::from_chars_result Result = std::from_chars(Text.data(), End, Seconds);
@@ -59,11 +74,11 @@ TLevelResult<FPlaySwitches> FPlaySwitches::Parse(std::span<const std::u16string>
         Switches.Duration = Seconds;
     }
 
-    if (const FSwitchValue Trace = FindSwitchValue(Args, u"trace"); Trace.bFound)
+    if (const FSwitchValue Trace = FindSwitchValue(ArgBytes, "trace"); Trace.bFound)
     {
         if (!Trace.Value || Trace.Value->empty())
             return SwitchError("-trace", "expected -trace=FILE (or -trace=- for stdout)");
-        Switches.Trace = WideToUtf8(*Trace.Value);
+        Switches.Trace = *Trace.Value;
     }
     return Switches;
 }

@@ -35,9 +35,10 @@ public:
 
     // Settles the project name and project file from the command line and
     // the game module's identity, chooses the engine directory and reads the
-    // play switches (PlaySwitches.h). Returns 0, FatalStartupExitCode or
-    // BadInputExitCode.
-    int32 PreInit(std::span<const std::u16string> Args);
+    // play switches (PlaySwitches.h). ArgBytes are the same arguments as the
+    // bytes given (FCommandLine keeps both): files are opened by those.
+    // Returns 0, FatalStartupExitCode or BadInputExitCode.
+    int32 PreInit(std::span<const std::u16string> Args, std::span<const std::string> ArgBytes);
 
     // Starts the object system, loads the primary game module (the module
     // named after the project), loads the level and begins play (frame 0).
@@ -53,12 +54,13 @@ public:
     int32 Exit();
 
 private:
-    std::vector<std::u16string> Args;
+    std::vector<std::string> ArgBytes;
+    std::string ProjectFileBytes;
     std::optional<FPlaySwitches> Switches;
     std::unique_ptr<FPlaySession> Session;
 };
 
-// The whole run: reads the entry point's switches, installs the SIGINT and
-// SIGTERM handlers that request exit, then runs the engine loop. Returns the
-// process exit status.
+// The whole run: reads the entry point's switches, installs the SIGINT,
+// SIGTERM and SIGHUP handlers that request exit, then runs the engine loop.
+// Returns the process exit status.
 int GuardedMain(int ArgC, char** ArgV);

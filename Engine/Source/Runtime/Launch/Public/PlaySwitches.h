@@ -5,7 +5,9 @@
 //   -trace=FILE         write the play trace (JSON Lines) to FILE; "-" means
 //                       stdout, in place of the lines for people
 // The first occurrence of a switch counts. A malformed value is bad input: an
-// error naming the switch and what is wrong.
+// error naming the switch and what is wrong. Read from the argument bytes as
+// given (switch names fold ASCII letters only), so that a trace file name
+// that is not valid UTF-8 names exactly the file given.
 #pragma once
 
 #include "CoreTypes.h"
@@ -19,9 +21,9 @@ struct FPlaySwitches
 {
     bool bBenchmark = false;
     std::optional<double> Duration;  // positive and finite when set
-    std::optional<std::string> Trace; // UTF-8, never empty
+    std::optional<std::string> Trace; // the bytes given, never empty
 
-    static TLevelResult<FPlaySwitches> Parse(std::span<const std::u16string> Args);
+    static TLevelResult<FPlaySwitches> Parse(std::span<const std::string> ArgBytes);
 };
 
 // Where play switch errors say they come from.

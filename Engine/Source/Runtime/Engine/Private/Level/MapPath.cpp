@@ -18,6 +18,12 @@ bool IsRefusedInContentName(char C)
     return Refused.find(C) != std::string_view::npos;
 }
 
+// Both paths resolved: free of links, "." and "..".
+bool IsInside(const std::filesystem::path& File, const std::filesystem::path& Dir)
+{
+    const std::filesystem::path Relative = File.lexically_relative(Dir);
+    return !Relative.empty() && *Relative.begin() != ".." && Relative != ".";
+}
 } // namespace
 
 bool IsProjectFileArgument(std::string_view Arg)
@@ -85,6 +91,19 @@ TLevelResult<FResolvedMap> ResolveMapPath(const FMapReference& Map, const std::f
             Rest.remove_prefix(Slash + 1);
         }
         File += ".json";
+        // The segments keep the name inside Content/ as written; a symbolic
+        // link in it (to a file or a folder) could still lead out.
+        std::error_code Ec;
+        const std::filesystem::path ContentDir = std::filesystem::weakly_canonical(ProjectDir / "Content", Ec);
+        std::filesystem::path Resolved;
+        if (!Ec)
+            Resolved = std::filesystem::weakly_canonical(File, Ec);
+        if (Ec)
+            return Failure("cannot resolve " + QuoteForMessage(File.native()) + ": " + Ec.message());
+        if (!IsInside(Resolved, ContentDir))
+            return Failure("its file " + QuoteForMessage(File.native()) + " leads to " +
+                           QuoteForMessage(Resolved.native()) + ", outside the content directory " +
+                           QuoteForMessage(ContentDir.native()));
         return FResolvedMap{Map.Name, std::move(File)};
     }
     // A file the user named: opening it is what was asked for.

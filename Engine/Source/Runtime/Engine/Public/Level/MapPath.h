@@ -1,9 +1,11 @@
 // Which level file to play. A map is named either by a content name,
 // "/Game/Maps/Demo" -> <project dir>/Content/Maps/Demo.json, or by a path to a
-// ".json" file, taken as given. A content name never leaves the content
-// directory: its segments must be non-empty and may not hold '.', '\\', ':',
-// blanks, control characters or the other characters the engine refuses in
-// package names.
+// ".json" file, taken as given (its bytes, which need not be UTF-8). A
+// content name never leaves the content directory: its segments must be
+// non-empty and may not hold '.', '\\', ':', blanks, control characters or the
+// other characters the engine refuses in package names, and its file, with
+// symbolic links resolved, must lie inside the content directory (itself
+// resolved).
 //
 // The map comes from the command line (the first argument that does not
 // begin with '-' and is not the project file), else from the project's
@@ -47,6 +49,7 @@ std::optional<FMapReference> FindMapArgument(std::span<const std::string> Args);
 // The default map of the project in ProjectDir, from DefaultMapConfigFile.
 TLevelResult<FMapReference> ReadDefaultMap(const std::filesystem::path& ProjectDir);
 
+// Reads the file system to resolve the links of a content name's file.
 TLevelResult<FResolvedMap> ResolveMapPath(const FMapReference& Map, const std::filesystem::path& ProjectDir);
 
 // FindMapArgument, else ReadDefaultMap; then ResolveMapPath.
