@@ -1,0 +1,88 @@
+#include "Level/LevelError.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+// Independent of the code under test: well-formed UTF-8 without C0 controls
+// or DEL.
+bool IsPrintableUtf8Line(std::string_view Text)
+{
+    for (size_t I = 0; I < Text.size();)
+    {
+        const unsigned char Lead = static_cast<unsigned char>(Text[I]);
+        if (Lead < 0x20 || Lead == 0x7F)
+            return false;
+        const size_t Length = Lead < 0x80 ? 1 : (Lead >> 5) == 0x6 ? 2 : (Lead >> 4) == 0xE ? 3 : (Lead >> 3) == 0x1E ? 4 : 0;
+        if (Length == 0 || I + Length > Text.size())
+            return false;
+        for (size_t J = 1; J < Length; ++J)
+        {
+            if ((static_cast<unsigned char>(Text[I + J]) & 0xC0) != 0x80)
+                return false;
+        }
+        I += Length;
+    }
+    return true;
+}
+} // namespace
+
+TEST(LevelError, ToStringEscapesWhatATerminalWouldNotShow)
+{
+    // The file is raw bytes: an escape sequence and a byte that is not UTF-8.
+    const FLevelError Error{"maps/\x1b[31mred\xff.json", 3, 7, "actors[0]", "bad \xE2\x80\xA8 line \xC2\x85 end"};
+    EXPECT_EQ(Error.ToString(), "maps/\\x1b[31mred\\xff.json:3:7: actors[0]: bad \\u2028 line \\u0085 end");
+
+    // Overlong, surrogate and truncated sequences are bytes, not characters;
+    // characters outside the BMP that show stay as they are.
+    const FLevelError Bytes{"f", 0, 0, {}, "\xC0\xAF \xED\xA0\x80 \xE2\x82 \xF0\x9F\x98\x80 \xF3\xA0\x80\x81"};
+    EXPECT_EQ(Bytes.ToString(), "f: \\xc0\\xaf \\xed\\xa0\\x80 \\xe2\\x82 \xF0\x9F\x98\x80 \\U000e0001");
+}
+
+TEST(LevelError, ToStringBoundsTheLineAndCutsEachPartAtACharacter)
+{
+    const std::string Euros = [] {
+        std::string Out;
+        for (int I = 0; I < 2000; ++I)
+            Out += "\xE2\x82\xAC";
+        return Out;
+    }();
+    const FLevelError Long{std::string(10000, 'f'), 12, 34, std::string(10000, 'p'), "bad: " + Euros};
+    const std::string Line = Long.ToString();
+    EXPECT_LE(Line.size(), MaxMessageLineBytes);
+    EXPECT_TRUE(IsPrintableUtf8Line(Line)) << Line;
+    EXPECT_EQ(Line.substr(0, MaxMessageFileBytes), std::string(MaxMessageFileBytes - 3, 'f') + "...");
+    EXPECT_EQ(Line.substr(MaxMessageFileBytes, 8), ":12:34: ");
+    EXPECT_EQ(Line.substr(MaxMessageFileBytes + 8, MaxMessagePathBytes + 2), std::string(MaxMessagePathBytes - 3, 'p') + "...: ");
+    EXPECT_TRUE(Line.ends_with("\xE2\x82\xAC...")) << Line.substr(Line.size() - 12);
+
+    // Short parts are left whole.
+    EXPECT_EQ((FLevelError{"a.json", 0, 0, {}, std::string(300, 'm')}.ToString()), "a.json: " + std::string(300, 'm'));
+}
+
+TEST(LevelError, QuoteForMessageEscapesAndCutsOutsideText)
+{
+    const struct
+    {
+        std::string Text;
+        std::string Quoted;
+    } Cases[] = {
+        {"Pad", "\"Pad\""},
+        {"a\"b\\c\n\x01\x7F", "\"a\\\"b\\\\c\\n\\u0001\\u007f\""},
+        {std::string("a\0b", 3), "\"a\\u0000b\""},
+        {"bad\xF0(\xE2\x80\xAE)", "\"bad\\xf0(\\u202e)\""},
+        {std::string(40, 'x'), "\"" + std::string(40, 'x') + "\""},
+        {std::string(41, 'x'), "\"" + std::string(40, 'x') + "\"..."},
+        // An escape is one character of the forty.
+        {std::string(41, '\n'), "\"" + [] {
+             std::string Out;
+             for (int I = 0; I < 40; ++I)
+                 Out += "\\n";
+             return Out;
+         }() + "\"..."},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(QuoteForMessage(Case.Text), Case.Quoted) << Case.Text;
+}
