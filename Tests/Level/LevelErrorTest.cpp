@@ -1,33 +1,12 @@
 #include "Level/LevelError.h"
 
+#include "LevelFuzzCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace
-{
-// Independent of the code under test: well-formed UTF-8 without C0 controls
-// or DEL.
-bool IsPrintableUtf8Line(std::string_view Text)
-{
-    for (size_t I = 0; I < Text.size();)
-    {
-        const unsigned char Lead = static_cast<unsigned char>(Text[I]);
-        if (Lead < 0x20 || Lead == 0x7F)
-            return false;
-        const size_t Length = Lead < 0x80 ? 1 : (Lead >> 5) == 0x6 ? 2 : (Lead >> 4) == 0xE ? 3 : (Lead >> 3) == 0x1E ? 4 : 0;
-        if (Length == 0 || I + Length > Text.size())
-            return false;
-        for (size_t J = 1; J < Length; ++J)
-        {
-            if ((static_cast<unsigned char>(Text[I + J]) & 0xC0) != 0x80)
-                return false;
-        }
-        I += Length;
-    }
-    return true;
-}
-} // namespace
+using PellorkFuzz::IsPrintableUtf8Line;
 
 TEST(LevelError, ToStringEscapesWhatATerminalWouldNotShow)
 {
