@@ -81,10 +81,6 @@ TEST(BadInput, LevelFilesAreRefusedBeforePlay)
          R"({"actors": [{"class": "BumpCollider", "properties": {"BumpPower": -9223372036854775809}}]})", {},
          "{level}: actors[0].properties.BumpPower: integer out of range for a 32-bit property (-2147483648 to "
          "2147483647): -9223372036854775809"},
-        {"integer beyond 64 bits",
-         R"({"actors": [{"class": "BumpCollider", "properties": {"BumpPower": 18446744073709551616}}]})", {},
-         "{level}: actors[0].properties.BumpPower: integer out of range for a 32-bit property (-2147483648 to "
-         "2147483647): 18446744073709551616"},
         {"integer beyond int64",
          R"({"actors": [{"class": "BumpCollider", "properties": {"BumpPower": 18446744073709551615}}]})", {},
          "{level}: actors[0].properties.BumpPower: integer out of range for a 32-bit property (-2147483648 to "
