@@ -57,7 +57,8 @@ TEST(BadInput, LevelFilesAreRefusedBeforePlay)
         {"non-finite number", R"({"actors": [{"class": "Character", "location": [0, 1e999, 0]}]})", {},
          "{level}: actors[0].location[1]: number out of range for a double (-1.7976931348623157e+308 to "
          "1.7976931348623157e+308): 1e999"},
-        {"nested too deep", "{\"actors\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1e400]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}", {},
+        {"nested too deep",
+         "{\"actors\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1e400]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}", {},
          "{level}:1:43: nested deeper than 32 arrays and objects"},
         {"unknown class", R"({"actors": [{"class": "BumpCollider"}, {"class": "Bumper"}]})", {},
          "{level}: actors[1].class: unknown class \"Bumper\""},
@@ -115,9 +116,10 @@ TEST(BadInput, WhatFollowsTheLevelAndLongTextAreRefusedOnAShortLine)
     const std::pair<std::string, std::string> Cases[] = {
         {"{\"duration\":0.05}\0 garbage }}}"s,
          ":1:18: malformed JSON: syntax error while parsing value - unexpected NUL byte; expected end of input"},
-        {"{\"" + std::string(1 << 20, 'k') + "\": 1}", ": unknown key \"" + std::string(40, 'k') + "\"..."},
+        {"{\"" + std::string(1 << 20, 'k') + "\": 1}",
+         ": unknown key \"" + std::string(40, 'k') + "\"...\"" + std::string(40, 'k') + "\""},
         {R"({"actors": [{"class": ")" + std::string(100000, 'C') + R"("}]})",
-         ": actors[0].class: unknown class \"" + std::string(40, 'C') + "\"..."},
+         ": actors[0].class: unknown class \"" + std::string(40, 'C') + "\"...\"" + std::string(40, 'C') + "\""},
     };
     for (const auto& [Level, Expected] : Cases)
     {

@@ -8,6 +8,17 @@
 
 using PellorkFuzz::IsPrintableUtf8Line;
 
+namespace
+{
+std::string Escapes(int Count)
+{
+    std::string Out;
+    for (int I = 0; I < Count; ++I)
+        Out += "\\n";
+    return Out;
+}
+} // namespace
+
 TEST(LevelError, ToStringEscapesWhatATerminalWouldNotShow)
 {
     // The file is raw bytes: an escape sequence and a byte that is not UTF-8.
@@ -34,7 +45,8 @@ TEST(LevelError, ToStringBoundsTheLineAndCutsEachPartAtACharacter)
     EXPECT_TRUE(IsPrintableUtf8Line(Line)) << Line;
     EXPECT_EQ(Line.substr(0, MaxMessageFileBytes), std::string(MaxMessageFileBytes - 3, 'f') + "...");
     EXPECT_EQ(Line.substr(MaxMessageFileBytes, 8), ":12:34: ");
-    EXPECT_EQ(Line.substr(MaxMessageFileBytes + 8, MaxMessagePathBytes + 2), std::string(MaxMessagePathBytes - 3, 'p') + "...: ");
+    EXPECT_EQ(Line.substr(MaxMessageFileBytes + 8, MaxMessagePathBytes + 2),
+              std::string(MaxMessagePathBytes - 3, 'p') + "...: ");
     EXPECT_TRUE(Line.ends_with("\xE2\x82\xAC...")) << Line.substr(Line.size() - 12);
 
     // Short parts are left whole.
@@ -52,15 +64,13 @@ TEST(LevelError, QuoteForMessageEscapesAndCutsOutsideText)
         {"a\"b\\c\n\x01\x7F", "\"a\\\"b\\\\c\\n\\u0001\\u007f\""},
         {std::string("a\0b", 3), "\"a\\u0000b\""},
         {"bad\xF0(\xE2\x80\xAE)", "\"bad\\xf0(\\u202e)\""},
-        {std::string(40, 'x'), "\"" + std::string(40, 'x') + "\""},
-        {std::string(41, 'x'), "\"" + std::string(40, 'x') + "\"..."},
-        // An escape is one character of the forty.
-        {std::string(41, '\n'), "\"" + [] {
-             std::string Out;
-             for (int I = 0; I < 40; ++I)
-                 Out += "\\n";
-             return Out;
-         }() + "\"..."},
+        {std::string(80, 'x'), "\"" + std::string(80, 'x') + "\""},
+        {std::string(40, 'a') + "b" + std::string(40, 'c'),
+         "\"" + std::string(40, 'a') + "\"...\"" + std::string(40, 'c') + "\""},
+        // An escape is one character; a byte that is not UTF-8 is one too.
+        {std::string(81, '\n'), "\"" + Escapes(40) + "\"...\"" + Escapes(40) + "\""},
+        {std::string(80, 'x') + "\xE2\x82",
+         "\"" + std::string(40, 'x') + "\"...\"" + std::string(38, 'x') + "\\xe2\\x82\""},
     };
     for (const auto& Case : Cases)
         EXPECT_EQ(QuoteForMessage(Case.Text), Case.Quoted) << Case.Text;

@@ -279,7 +279,8 @@ TEST(LevelLoader, RefusesNestingDeeperThanTheLimitAtItsPlace)
     // Refused before the fault deep down is reached: a duplicate key, an
     // unreadable number, a truncated file.
     EXPECT_EQ(ErrorOf(std::string(33, '[') + "1e400"), TooDeep);
-    EXPECT_EQ(ErrorOf(Repeat("{\"a\":", 100000) + "1, \"a\": 2"), "Demo.json:1:161: nested deeper than 32 arrays and objects");
+    EXPECT_EQ(ErrorOf(Repeat("{\"a\":", 100000) + "1, \"a\": 2"),
+              "Demo.json:1:161: nested deeper than 32 arrays and objects");
     // Brackets, braces and escaped quotes in strings are no nesting.
     EXPECT_EQ(ErrorOf("{\"a\\\"[{\":\n" + std::string(31, '[') + "\"]]}\"," + std::string(2, '[')),
               "Demo.json:2:38: nested deeper than 32 arrays and objects");
@@ -302,15 +303,18 @@ TEST(LevelLoader, RefusesDeeplyNestedValuesWithoutExhaustingTheStack)
 // UTF-8 that a terminal shows as it is.
 TEST(LevelLoader, QuotesOutsideTextAsShortPrintableExcerpts)
 {
-    const std::string Forty(40, 'k');
     const std::pair<std::string, std::string> Cases[] = {
-        {"{\"" + std::string(1 << 20, 'k') + "\": 1}", "Demo.json: unknown key \"" + Forty + "\"..."},
-        // Forty characters, not bytes: each is three bytes here.
-        {"{\"" + Repeat("\xE2\x82\xAC", 41) + "\": 1}", "Demo.json: unknown key \"" + Repeat("\xE2\x82\xAC", 40) + "\"..."},
+        // Its first and last forty characters.
+        {"{\"" + std::string(1 << 20, 'k') + "x\": 1}",
+         "Demo.json: unknown key \"" + std::string(40, 'k') + "\"...\"" + std::string(39, 'k') + "x\""},
+        {"{\"" + std::string(80, 'k') + "\": 1}", "Demo.json: unknown key \"" + std::string(80, 'k') + "\""},
+        // Characters, not bytes: each is three bytes here.
+        {"{\"" + Repeat("\xE2\x82\xAC", 81) + "\": 1}",
+         "Demo.json: unknown key \"" + Repeat("\xE2\x82\xAC", 40) + "\"...\"" + Repeat("\xE2\x82\xAC", 40) + "\""},
         // A key in a path is cut like a quoted one.
         {R"({"actors": [{"class": "C", "properties": {")" + std::string(5000, 'P') + R"(": []}}]})",
-         "Demo.json: actors[0].properties[\"" + std::string(40, 'P') +
-             "\"...]: expected null, a boolean, a number or a string, got an array"},
+         "Demo.json: actors[0].properties[\"" + std::string(40, 'P') + "\"...\"" + std::string(40, 'P') +
+             "\"]: expected null, a boolean, a number or a string, got an array"},
         // A right-to-left override and a C1 control (CSI) would act on the terminal.
         {"{\"\xE2\x80\xAE" "ab\xC2\x9B\": 1}", "Demo.json: unknown key \"\\u202eab\\u009b\""},
         // The first byte of a four-byte character, cut off: not UTF-8.

@@ -55,7 +55,8 @@ TEST(MapPath, RefusesNamesThatWouldLeaveTheContentDirectory)
               "command line: map name \"x\\u0000.json\": expected \"/Game/<path>\" or a path to a .json file");
     // A long name is quoted as a short excerpt.
     EXPECT_EQ(Resolve("/Game/" + std::string(100000, 'M') + "/.."),
-              "command line: map name \"/Game/" + std::string(34, 'M') + "\"...: \"..\" is not allowed");
+              "command line: map name \"/Game/" + std::string(34, 'M') + "\"...\"" + std::string(37, 'M') +
+                  "/..\": \"..\" is not allowed");
 }
 
 TEST(MapPath, FindsTheFirstArgumentThatIsNeitherASwitchNorTheProjectFile)

@@ -135,7 +135,8 @@ TEST(PlayReport, FormatsTheLinesForPeople)
     EXPECT_EQ(FormatLevelLoadedLine("levels/one.json", 1), "Loaded levels/one.json (1 actor)");
     // A path is written as error messages write file names: no escape
     // sequence reaches the terminal.
-    EXPECT_EQ(FormatLevelLoadedLine("levels/\x1b[31mred\xff\n.json", 2), "Loaded levels/\\x1b[31mred\\xff\\x0a.json (2 actors)");
+    EXPECT_EQ(FormatLevelLoadedLine("levels/\x1b[31mred\xff\n.json", 2),
+              "Loaded levels/\\x1b[31mred\\xff\\x0a.json (2 actors)");
     EXPECT_EQ(FormatLevelLoadedLine(std::string(1000, 'p'), 0),
               "Loaded " + std::string(MaxMessageFileBytes - 3, 'p') + "... (0 actors)");
     EXPECT_EQ(FormatLaunchLine(1.25, "Enemy_1", {0, -0.0, 1000}), "[  1.250s] Launched Enemy_1 with velocity (0, 0, 1000)");

@@ -105,8 +105,8 @@ TEST_F(LevelSpawn, DefaultNamesSkipActorsAlreadyInTheWorld)
     UWorld World;
     ASSERT_NE(World.SpawnActor<ACharacter>(FName("character_0"), FTransform()), nullptr);
     ASSERT_NE(World.SpawnActor<ACharacter>(FName("Character_2"), FTransform()), nullptr);
-    FLevelDescription Level =
-        Parse(R"({"actors": [{"class": "Character"}, {"class": "Character", "name": "Character_1"}, {"class": "Character"}]})");
+    FLevelDescription Level = Parse(R"({"actors": [{"class": "Character"},
+        {"class": "Character", "name": "Character_1"}, {"class": "Character"}]})");
     const TLevelResult<std::vector<AActor*>> Placed = SpawnLevelActors(World, Level);
     ASSERT_TRUE(Placed.IsOk()) << Placed.GetError().ToString();
     ASSERT_EQ(Placed.GetValue().size(), 3u);
@@ -127,8 +127,9 @@ TEST_F(LevelSpawn, FailedPropertyLeavesTheValue)
                                  "(-2147483648 to 2147483647): -2147483649");
     EXPECT_EQ(Collider->BumpPower, 1000);
     // Integers wider than int64 break the same rule; they are no component name either.
-    const std::optional<FLevelError> Wide = SetPropertyFromLevel(
-        Collider, {"BumpPower", FWideIntegerLiteral{"-9223372036854775809"}, "actors[0].properties.BumpPower"}, "a.json");
+    const FPropertyAssignment TooWide{"BumpPower", FWideIntegerLiteral{"-9223372036854775809"},
+                                      "actors[0].properties.BumpPower"};
+    const std::optional<FLevelError> Wide = SetPropertyFromLevel(Collider, TooWide, "a.json");
     ASSERT_TRUE(Wide);
     EXPECT_EQ(Wide->ToString(), "a.json: actors[0].properties.BumpPower: integer out of range for a 32-bit property "
                                 "(-2147483648 to 2147483647): -9223372036854775809");

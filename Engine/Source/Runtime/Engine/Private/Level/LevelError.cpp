@@ -31,9 +31,18 @@ std::string FLevelError::ToString() const
 
 std::string QuoteForMessage(std::string_view Text)
 {
+    using PellorkLevel::AppendForMessage;
+    using PellorkLevel::EMessageEscapes;
     std::string Out(1, '"');
-    const bool bWhole = PellorkLevel::AppendForMessage(Out, Text, PellorkLevel::EMessageEscapes::Json,
-                                                       MaxQuotedCharacters, SIZE_T(-1));
-    Out += bWhole ? "\"" : "\"...";
+    if (!AppendForMessage(Out, Text, EMessageEscapes::Json, MaxQuotedCharacters, SIZE_T(-1)))
+    {
+        constexpr SIZE_T Half = MaxQuotedCharacters / 2;
+        Out.resize(1);
+        AppendForMessage(Out, Text, EMessageEscapes::Json, Half, SIZE_T(-1));
+        Out += "\"...\"";
+        AppendForMessage(Out, Text.substr(PellorkLevel::StartOfLastCharacters(Text, Half)), EMessageEscapes::Json,
+                         SIZE_T(-1), SIZE_T(-1));
+    }
+    Out += '"';
     return Out;
 }

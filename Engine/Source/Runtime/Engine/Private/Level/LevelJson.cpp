@@ -79,13 +79,10 @@ bool IsIntegerText(std::string_view Token)
 // can be a whole string of any length.
 std::string LastReadExcerpt(std::string_view Token)
 {
-    constexpr SIZE_T Keep = MaxQuotedCharacters;
-    if (Token.size() <= Keep)
+    SIZE_T Start = StartOfLastCharacters(Token, MaxQuotedCharacters / 2);
+    if (Start == 0)
         return std::string(Token);
-    SIZE_T Start = Token.size() - Keep;
-    // Not in the middle of a UTF-8 sequence, nor of the parser's "<U+001F>".
-    while (Start < Token.size() && (static_cast<unsigned char>(Token[Start]) & 0xC0) == 0x80)
-        ++Start;
+    // Not in the middle of the parser's own escape "<U+001F>" either.
     const SIZE_T Escape = Token.rfind("<U+", Start);
     if (Escape != std::string_view::npos && Escape + 8 > Start && Escape + 8 <= Token.size())
         Start = Escape + 8;
@@ -168,7 +165,8 @@ public:
         {
             const std::string Max = RoundTripNumber(std::numeric_limits<double>::max());
             Error = FLevelError{std::string(File), 0, 0, ValuePath(),
-                                "number out of range for a double (-" + Max + " to " + Max + "): " + ExcerptForMessage(LastToken)};
+                                "number out of range for a double (-" + Max + " to " + Max +
+                                    "): " + ExcerptForMessage(LastToken)};
             return false;
         }
         // Position counts the bytes read, the offending one included.

@@ -74,8 +74,11 @@ std::optional<FLevelError> SetPropertyFromLevel(UObject* Object, const FProperty
             return Failure(std::string("expected an integer, got ") + DescribeLiteral(Assignment.Value));
         using FLimits = std::numeric_limits<FIntProperty::TCppType>;
         if (Wide || *Integer < FLimits::min() || *Integer > FLimits::max())
+        {
+            const std::string Written = Wide ? PellorkLevel::ExcerptForMessage(Wide->Text) : std::to_string(*Integer);
             return Failure("integer out of range for a 32-bit property (" + std::to_string(FLimits::min()) + " to " +
-                           std::to_string(FLimits::max()) + "): " + (Wide ? PellorkLevel::ExcerptForMessage(Wide->Text) : std::to_string(*Integer)));
+                           std::to_string(FLimits::max()) + "): " + Written);
+        }
         IntProperty->SetPropertyValue(ValuePtr, static_cast<int32>(*Integer));
         return std::nullopt;
     }

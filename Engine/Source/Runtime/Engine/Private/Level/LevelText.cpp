@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 namespace PellorkLevel
 {
@@ -190,6 +191,22 @@ bool AppendForMessage(std::string& Out, std::string_view Text, EMessageEscapes E
             Fits = Out.size() - Start;
     }
     return true;
+}
+
+SIZE_T StartOfLastCharacters(std::string_view Text, SIZE_T Count)
+{
+    // The starts of the last Count characters seen, walking forwards: only
+    // a forward walk knows where malformed sequences end.
+    std::vector<SIZE_T> Starts(Count + 1, 0);
+    SIZE_T Seen = 0;
+    for (SIZE_T At = 0; At < Text.size(); ++Seen)
+    {
+        Starts[Seen % Starts.size()] = At;
+        char32_t CodePoint = 0;
+        const SIZE_T Length = DecodeUtf8(Text.substr(At), CodePoint);
+        At += Length == 0 ? 1 : Length;
+    }
+    return Seen <= Count ? 0 : Starts[(Seen - Count) % Starts.size()];
 }
 
 void AppendLinePart(std::string& Out, std::string_view Part, SIZE_T MaxBytes)

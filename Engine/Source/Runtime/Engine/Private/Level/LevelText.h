@@ -43,6 +43,10 @@ inline constexpr SIZE_T MessageCutMarkBytes = 3;
 bool AppendForMessage(std::string& Out, std::string_view Text, EMessageEscapes Escapes, SIZE_T MaxCharacters,
                       SIZE_T MaxBytes);
 
+// Where the last Count characters of Text begin, characters counted as
+// AppendForMessage counts them (a byte that is not well-formed UTF-8 is one).
+SIZE_T StartOfLastCharacters(std::string_view Text, SIZE_T Count);
+
 // A part of a message line outside quotes (a file name, a path, the message):
 // Bytes escapes, at most MaxBytes, ending in "..." when cut.
 void AppendLinePart(std::string& Out, std::string_view Part, SIZE_T MaxBytes);

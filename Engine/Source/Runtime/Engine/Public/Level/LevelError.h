@@ -39,15 +39,17 @@ inline constexpr SIZE_T MaxMessageLineBytes = 1024;
 inline constexpr SIZE_T MaxMessageFileBytes = 384;
 inline constexpr SIZE_T MaxMessagePathBytes = 256;
 
-// Longest excerpt of outside text QuoteForMessage quotes, in characters
-// (each escape counts as one).
-inline constexpr SIZE_T MaxQuotedCharacters = 40;
+// Longest outside text QuoteForMessage quotes whole, in characters (each
+// escape counts as one): most file paths fit.
+inline constexpr SIZE_T MaxQuotedCharacters = 80;
 
 // Text quoted for a message: double quotes around it, JSON escapes inside, so
 // that a name with quotes, control characters or NUL stays readable and on
 // one line; bytes that are not well-formed UTF-8 and invisible code points
-// are escaped as ToString() does. Text longer than MaxQuotedCharacters is cut
-// at a character boundary and marked: "first forty characters"...
+// are escaped as ToString() does. Text longer than MaxQuotedCharacters keeps
+// its first and its last MaxQuotedCharacters / 2 characters, cut at character
+// boundaries, with the cut marked between them: "/home/ann/levels/"..."/Mine.json"
+// (the end of a path names the file).
 std::string QuoteForMessage(std::string_view Text);
 
 // Either a value or the error that prevented it.
