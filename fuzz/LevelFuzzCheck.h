@@ -8,6 +8,7 @@
 #include "Level/LevelLoader.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -16,6 +17,51 @@
 namespace PellorkFuzz
 {
 inline constexpr std::string_view FuzzFileLabel = "fuzz.json";
+
+// Well-formed UTF-8 (no overlong forms or surrogates) without C0 controls or
+// DEL: what a terminal shows as it is, on one line. Written apart from the
+// escaping code it checks.
+inline bool IsPrintableUtf8Line(std::string_view Text)
+{
+    for (size_t I = 0; I < Text.size();)
+    {
+        const unsigned char Lead = static_cast<unsigned char>(Text[I]);
+        if (Lead < 0x20 || Lead == 0x7F)
+            return false;
+        const size_t Length = Lead < 0x80 ? 1 : Lead >= 0xC2 && Lead <= 0xDF ? 2 : Lead >= 0xE0 && Lead <= 0xEF ? 3
+                            : Lead >= 0xF0 && Lead <= 0xF4                   ? 4
+                                                                             : 0;
+        if (Length == 0 || I + Length > Text.size())
+            return false;
+        uint32_t CodePoint = Lead & (0x7F >> Length);
+        for (size_t J = 1; J < Length; ++J)
+        {
+            const unsigned char Next = static_cast<unsigned char>(Text[I + J]);
+            if ((Next & 0xC0) != 0x80)
+                return false;
+            CodePoint = CodePoint << 6 | (Next & 0x3F);
+        }
+        const uint32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (CodePoint < Least[Length] || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
+            return false;
+        I += Length;
+    }
+    return true;
+}
+
+// Null when Message is an error line as the README promises, else what broke.
+inline const char* CheckErrorLine(const std::string& Message, std::string_view File)
+{
+    if (Message.size() <= File.size() + 2 || Message.compare(0, File.size(), File) != 0)
+        return "error message does not name the file";
+    if (Message.find('\n') != std::string::npos || Message.find('\r') != std::string::npos)
+        return "error message spans more than one line";
+    if (Message.size() > MaxMessageLineBytes)
+        return "error message longer than its bound";
+    if (!IsPrintableUtf8Line(Message))
+        return "error message is not printable UTF-8";
+    return nullptr;
+}
 
 inline bool AllFinite(const FLevelTriple& V)
 {
@@ -28,12 +74,7 @@ inline const char* CheckLevelInput(std::string_view Input)
     TLevelResult<FLevelDescription> Result = ParseLevel(Input, FuzzFileLabel);
     if (!Result.IsOk())
     {
-        const std::string Message = Result.GetError().ToString();
-        if (Message.size() <= FuzzFileLabel.size() + 2 || Message.compare(0, FuzzFileLabel.size(), FuzzFileLabel) != 0)
-            return "error message does not name the file";
-        if (Message.find('\n') != std::string::npos || Message.find('\r') != std::string::npos)
-            return "error message spans more than one line";
-        return nullptr;
+        return CheckErrorLine(Result.GetError().ToString(), FuzzFileLabel);
     }
 
     FLevelDescription& Level = Result.GetValue();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "EngineObjectSystem.h"
+#include "LevelFuzzCheck.h"
 #include "Engine/World.h"
 #include "Level/LevelLoader.h"
 #include "Level/LevelSpawner.h"
@@ -40,8 +41,12 @@ inline const char* CheckLevelSpawn(std::string_view Input)
         const std::string Message = Actors.GetError().ToString();
         if (!Message.starts_with(std::string(SpawnFuzzFileLabel) + ": "))
             return "placing error does not name the file";
-        if (Message.find('\n') != std::string::npos || Message.find('\r') != std::string::npos)
-            return "placing error spans more than one line";
+        if (const char* Broken = CheckErrorLine(Message, SpawnFuzzFileLabel))
+            return Broken;
+        // Classes and values may be wrong for the classes found; but once
+        // those are right, spawning itself (names above all) never fails.
+        if (Message.find(": cannot spawn: ") != std::string::npos)
+            return "an actor of a level the loader accepted could not spawn";
         return nullptr;
     }
     if (Actors.GetValue().size() != Level.GetValue().Actors.size() ||

@@ -55,7 +55,11 @@ TEST(BadInput, LevelFilesAreRefusedBeforePlay)
         {"wrong type", R"({"actors": [{"class": "BumpCollider", "tags": "Enemy"}]})", {},
          "{level}: actors[0].tags: expected an array of strings, got a string"},
         {"non-finite number", R"({"actors": [{"class": "Character", "location": [0, 1e999, 0]}]})", {},
-         "{level}: actors[0].location[1]: number out of range: 1e999"},
+         "{level}: actors[0].location[1]: number out of range for a double (-1.7976931348623157e+308 to "
+         "1.7976931348623157e+308): 1e999"},
+        {"nested too deep",
+         "{\"actors\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1e400]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}", {},
+         "{level}:1:43: nested deeper than 32 arrays and objects"},
         {"unknown class", R"({"actors": [{"class": "BumpCollider"}, {"class": "Bumper"}]})", {},
          "{level}: actors[1].class: unknown class \"Bumper\""},
         {"unknown package", R"({"actors": [{"class": "/Script/Game.BumpCollider"}]})", {},
@@ -66,12 +70,22 @@ TEST(BadInput, LevelFilesAreRefusedBeforePlay)
          "{level}: actors[0].class: class /Script/Engine.BoxComponent is not an actor class"},
         {"duplicate name", R"({"actors": [{"class": "BumpCollider", "name": "Pad"}, {"class": "Character", "name": "pad"}]})",
          {}, "{level}: actors[1].name: duplicate actor name \"pad\" (also actors[0].name)"},
+        {"actor named None", R"({"actors": [{"class": "Character", "name": "None"}, {"class": "Character"}]})", {},
+         "{level}: actors[0].name: invalid actor name \"None\": \"None\" (in any letter case) means no name"},
         {"property not found", R"({"actors": [{"class": "BumpCollider", "properties": {"Power": 5}}]})", {},
          "{level}: actors[0].properties.Power: class BumpCollider has no property \"Power\""},
         {"integer out of range",
          R"({"actors": [{"class": "BumpCollider", "properties": {"BumpPower": 2147483648}}]})", {},
          "{level}: actors[0].properties.BumpPower: integer out of range for a 32-bit property (-2147483648 to "
          "2147483647): 2147483648"},
+        {"integer below 64 bits",
+         R"({"actors": [{"class": "BumpCollider", "properties": {"BumpPower": -9223372036854775809}}]})", {},
+         "{level}: actors[0].properties.BumpPower: integer out of range for a 32-bit property (-2147483648 to "
+         "2147483647): -9223372036854775809"},
+        {"integer beyond int64",
+         R"({"actors": [{"class": "BumpCollider", "properties": {"BumpPower": 18446744073709551615}}]})", {},
+         "{level}: actors[0].properties.BumpPower: integer out of range for a 32-bit property (-2147483648 to "
+         "2147483647): 18446744073709551615"},
         {"integer expected", R"({"actors": [{"class": "BumpCollider", "properties": {"BumpPower": 1000.0}}]})", {},
          "{level}: actors[0].properties.BumpPower: expected an integer, got a number with a fraction or an exponent"},
         {"no such component",
@@ -92,6 +106,30 @@ TEST(BadInput, LevelFilesAreRefusedBeforePlay)
     };
     for (const FBadInput& Case : Cases)
         ExpectRefused(Case);
+}
+
+// Levels that need bytes a C string cannot hold, or that are too long to
+// write in the table.
+TEST(BadInput, WhatFollowsTheLevelAndLongTextAreRefusedOnAShortLine)
+{
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> Cases[] = {
+        {"{\"duration\":0.05}\0 garbage }}}"s,
+         ":1:18: malformed JSON: syntax error while parsing value - unexpected NUL byte; expected end of input"},
+        {"{\"" + std::string(1 << 20, 'k') + "\": 1}",
+         ": unknown key \"" + std::string(40, 'k') + "\"...\"" + std::string(40, 'k') + "\""},
+        {R"({"actors": [{"class": ")" + std::string(100000, 'C') + R"("}]})",
+         ": actors[0].class: unknown class \"" + std::string(40, 'C') + "\"...\"" + std::string(40, 'C') + "\""},
+    };
+    for (const auto& [Level, Expected] : Cases)
+    {
+        FScratchDir Scratch;
+        const std::string LevelPath = Scratch.Write("Level.json", Level).string();
+        const FRunResult Run = RunGame({LevelPath, "-benchmark"});
+        EXPECT_EQ(Run.ExitStatus, 2) << Run.Stderr;
+        EXPECT_EQ(Run.Stderr, LevelPath + Expected + "\n");
+        EXPECT_EQ(Run.Stdout, "");
+    }
 }
 
 TEST(BadInput, CommandLineIsRefusedBeforePlay)

@@ -41,6 +41,14 @@ TEST(AssignDefaultActorNames, SkipsNamesTakenAnywhereInTheLevelIgnoringCase)
     EXPECT_EQ(NamesOf(Level), (std::vector<std::string>{"Character_2", "Character_1", "Character_3", "character_0"}));
 }
 
+TEST(AssignDefaultActorNames, SkipsNamesInUseElsewhere)
+{
+    FLevelDescription Level = LevelWithNames({std::nullopt, std::nullopt, "Character_2"});
+    const auto InWorld = [](std::string_view Name) { return Name == "Character_0" || Name == "Character_3"; };
+    ASSERT_FALSE(AssignDefaultActorNames(Level, {"Character", "Character", "Character"}, InWorld));
+    EXPECT_EQ(NamesOf(Level), (std::vector<std::string>{"Character_1", "Character_4", "Character_2"}));
+}
+
 TEST(AssignDefaultActorNames, RefusesDuplicateExplicitNames)
 {
     FLevelDescription Level = LevelWithNames({"Enemy", std::nullopt, "ENEMY"});

@@ -53,6 +53,10 @@ TEST(MapPath, RefusesNamesThatWouldLeaveTheContentDirectory)
     EXPECT_EQ(Resolve(WithNul), "command line: map name \"/Game/Maps/a\\u0000b\": '\\u0000' is not allowed");
     EXPECT_EQ(Resolve(std::string("x\0.json", 7)),
               "command line: map name \"x\\u0000.json\": expected \"/Game/<path>\" or a path to a .json file");
+    // A long name is quoted as a short excerpt.
+    EXPECT_EQ(Resolve("/Game/" + std::string(100000, 'M') + "/.."),
+              "command line: map name \"/Game/" + std::string(34, 'M') + "\"...\"" + std::string(37, 'M') +
+                  "/..\": \"..\" is not allowed");
 }
 
 TEST(MapPath, FindsTheFirstArgumentThatIsNeitherASwitchNorTheProjectFile)

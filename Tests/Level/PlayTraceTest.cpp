@@ -1,5 +1,6 @@
 #include "Level/PlayTrace.h"
 
+#include "Level/LevelError.h"
 #include "Level/PlayReport.h"
 #include "LevelTestSupport.h"
 
@@ -132,6 +133,12 @@ TEST(PlayReport, FormatsTheLinesForPeople)
 {
     EXPECT_EQ(FormatLevelLoadedLine("/Game/Maps/Demo", 7), "Loaded /Game/Maps/Demo (7 actors)");
     EXPECT_EQ(FormatLevelLoadedLine("levels/one.json", 1), "Loaded levels/one.json (1 actor)");
+    // A path is written as error messages write file names: no escape
+    // sequence reaches the terminal.
+    EXPECT_EQ(FormatLevelLoadedLine("levels/\x1b[31mred\xff\n.json", 2),
+              "Loaded levels/\\x1b[31mred\\xff\\x0a.json (2 actors)");
+    EXPECT_EQ(FormatLevelLoadedLine(std::string(1000, 'p'), 0),
+              "Loaded " + std::string(MaxMessageFileBytes - 3, 'p') + "... (0 actors)");
     EXPECT_EQ(FormatLaunchLine(1.25, "Enemy_1", {0, -0.0, 1000}), "[  1.250s] Launched Enemy_1 with velocity (0, 0, 1000)");
     EXPECT_EQ(FormatLaunchLine(1234.5678, "E", {707.10678118654752, 0.5, -1e7}),
               "[1234.568s] Launched E with velocity (707.107, 0.5, -1e+07)");

@@ -98,6 +98,23 @@ TEST_F(LevelSpawn, LevelValuesApplyAfterTheConstructor)
     EXPECT_EQ(Character->GetVelocity(), FVector(1, 2, 3));
 }
 
+// A default name never takes the name of an actor the world already holds,
+// so a level the loader accepted spawns.
+TEST_F(LevelSpawn, DefaultNamesSkipActorsAlreadyInTheWorld)
+{
+    UWorld World;
+    ASSERT_NE(World.SpawnActor<ACharacter>(FName("character_0"), FTransform()), nullptr);
+    ASSERT_NE(World.SpawnActor<ACharacter>(FName("Character_2"), FTransform()), nullptr);
+    FLevelDescription Level = Parse(R"({"actors": [{"class": "Character"},
+        {"class": "Character", "name": "Character_1"}, {"class": "Character"}]})");
+    const TLevelResult<std::vector<AActor*>> Placed = SpawnLevelActors(World, Level);
+    ASSERT_TRUE(Placed.IsOk()) << Placed.GetError().ToString();
+    ASSERT_EQ(Placed.GetValue().size(), 3u);
+    EXPECT_EQ(Placed.GetValue()[0]->GetName(), "Character_3");
+    EXPECT_EQ(Placed.GetValue()[1]->GetName(), "Character_1");
+    EXPECT_EQ(Placed.GetValue()[2]->GetName(), "Character_4");
+}
+
 TEST_F(LevelSpawn, FailedPropertyLeavesTheValue)
 {
     UWorld World;
@@ -108,6 +125,18 @@ TEST_F(LevelSpawn, FailedPropertyLeavesTheValue)
     ASSERT_TRUE(Error);
     EXPECT_EQ(Error->ToString(), "a.json: actors[0].properties.BumpPower: integer out of range for a 32-bit property "
                                  "(-2147483648 to 2147483647): -2147483649");
+    EXPECT_EQ(Collider->BumpPower, 1000);
+    // Integers wider than int64 break the same rule; they are no component name either.
+    const FPropertyAssignment TooWide{"BumpPower", FWideIntegerLiteral{"-9223372036854775809"},
+                                      "actors[0].properties.BumpPower"};
+    const std::optional<FLevelError> Wide = SetPropertyFromLevel(Collider, TooWide, "a.json");
+    ASSERT_TRUE(Wide);
+    EXPECT_EQ(Wide->ToString(), "a.json: actors[0].properties.BumpPower: integer out of range for a 32-bit property "
+                                "(-2147483648 to 2147483647): -9223372036854775809");
+    const std::optional<FLevelError> NotAName = SetPropertyFromLevel(
+        Collider, {"BumperTrigger", FWideIntegerLiteral{"18446744073709551616"}, "p"}, "a.json");
+    ASSERT_TRUE(NotAName);
+    EXPECT_EQ(NotAName->Message, "expected null or the name of one of the actor's components, got an integer");
     EXPECT_EQ(Collider->BumpPower, 1000);
     EXPECT_FALSE(SetPropertyFromLevel(Collider, {"BumpPower", int64(-2147483648LL), "p"}, "a.json"));
     EXPECT_EQ(Collider->BumpPower, -2147483647 - 1);

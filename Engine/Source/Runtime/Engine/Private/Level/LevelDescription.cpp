@@ -16,7 +16,8 @@ bool ActorNamesEqual(std::string_view A, std::string_view B)
 }
 
 std::optional<FLevelError> AssignDefaultActorNames(FLevelDescription& Level,
-                                                   const std::vector<std::string>& ShortClassNames)
+                                                   const std::vector<std::string>& ShortClassNames,
+                                                   const std::function<bool(std::string_view)>& IsNameInUse)
 {
     checkf(ShortClassNames.size() == Level.Actors.size(),
            "AssignDefaultActorNames needs one class name per actor (%zu names for %zu actors)",
@@ -48,6 +49,8 @@ std::optional<FLevelError> AssignDefaultActorNames(FLevelDescription& Level,
         for (;; ++N)
         {
             std::string Candidate = ShortClassNames[I] + "_" + std::to_string(N);
+            if (IsNameInUse && IsNameInUse(Candidate))
+                continue;
             if (Taken.emplace(PellorkLevel::ToLowerAsciiString(Candidate), I).second)
             {
                 Actor.Name = std::move(Candidate);

@@ -7,7 +7,7 @@ std::string FLevelError::ToString() const
     std::string Out;
     if (!File.empty())
     {
-        Out += File;
+        PellorkLevel::AppendLinePart(Out, File, MaxMessageFileBytes);
         if (Line > 0)
         {
             Out += ':';
@@ -22,36 +22,27 @@ std::string FLevelError::ToString() const
     }
     if (!Path.empty())
     {
-        Out += Path;
+        PellorkLevel::AppendLinePart(Out, Path, MaxMessagePathBytes);
         Out += ": ";
     }
-    Out += Message;
-
-    // One line whatever the parts hold: a file name or a JSON parser's
-    // excerpt may carry control characters.
-    std::string Line1;
-    Line1.reserve(Out.size());
-    for (const char C : Out)
-    {
-        const unsigned char U = static_cast<unsigned char>(C);
-        if (U < 0x20 || U == 0x7F)
-        {
-            static constexpr char Hex[] = "0123456789abcdef";
-            Line1 += "\\x";
-            Line1 += Hex[U >> 4];
-            Line1 += Hex[U & 0xF];
-        }
-        else
-        {
-            Line1 += C;
-        }
-    }
-    return Line1;
+    PellorkLevel::AppendLinePart(Out, Message, MaxMessageLineBytes - Out.size());
+    return Out;
 }
 
 std::string QuoteForMessage(std::string_view Text)
 {
-    std::string Out;
-    PellorkLevel::AppendJsonString(Out, Text);
+    using PellorkLevel::AppendForMessage;
+    using PellorkLevel::EMessageEscapes;
+    std::string Out(1, '"');
+    if (!AppendForMessage(Out, Text, EMessageEscapes::Json, MaxQuotedCharacters, SIZE_T(-1)))
+    {
+        constexpr SIZE_T Half = MaxQuotedCharacters / 2;
+        Out.resize(1);
+        AppendForMessage(Out, Text, EMessageEscapes::Json, Half, SIZE_T(-1));
+        Out += "\"...\"";
+        AppendForMessage(Out, Text.substr(PellorkLevel::StartOfLastCharacters(Text, Half)), EMessageEscapes::Json,
+                         SIZE_T(-1), SIZE_T(-1));
+    }
+    Out += '"';
     return Out;
 }

@@ -17,6 +17,8 @@ namespace
 {
 const char* DescribeJsonType(const FLevelJson& Value)
 {
+    if (PellorkLevel::IsWideInteger(Value))
+        return "a number";
     switch (Value.type())
     {
     case FLevelJson::value_t::null: return "null";
@@ -98,9 +100,10 @@ private:
 
     bool ReadNumber(const FLevelJson& Value, const std::string& Path, double& Out)
     {
-        if (!Value.is_number())
+        const bool bWide = PellorkLevel::IsWideInteger(Value);
+        if (!bWide && !Value.is_number())
             return Expect(Value, Path, "a number");
-        const double D = Value.get<double>();
+        const double D = bWide ? PellorkLevel::WideIntegerValue(Value) : Value.get<double>();
         // The parser refuses numbers that overflow; this keeps the promise
         // that no non-finite number ever leaves the loader.
         if (!std::isfinite(D))
@@ -302,10 +305,14 @@ private:
             {
                 const uint64 U = Field.get<uint64>();
                 if (U > static_cast<uint64>(std::numeric_limits<int64>::max()))
-                    return Fail(Assignment.Path, "integer out of range: " + std::to_string(U));
-                Assignment.Value = static_cast<int64>(U);
+                    Assignment.Value = FWideIntegerLiteral{std::to_string(U)};
+                else
+                    Assignment.Value = static_cast<int64>(U);
                 break;
             }
+            case FLevelJson::value_t::binary:
+                Assignment.Value = FWideIntegerLiteral{std::string(PellorkLevel::WideIntegerText(Field))};
+                break;
             case FLevelJson::value_t::number_float:
             {
                 double D = 0.0;

@@ -13,6 +13,11 @@ std::optional<std::string> CheckLevelName(std::string_view Text, ENameKind Kind)
         return std::string("empty ") + What;
     if (Text.size() > MaxLevelNameBytes)
         return std::string(What) + " longer than " + std::to_string(MaxLevelNameBytes) + " bytes";
+    // The engine reads "None" as no name at all: an actor so named would get
+    // a generated name instead, and a tag so named would be no tag.
+    if (EqualsIgnoreCaseAscii(Text, "None"))
+        return std::string("invalid ") + What + " " + QuoteForMessage(Text) +
+               ": \"None\" (in any letter case) means no name";
     for (const char C : Text)
     {
         const unsigned char U = static_cast<unsigned char>(C);

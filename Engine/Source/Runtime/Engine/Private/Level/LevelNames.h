@@ -12,7 +12,8 @@ namespace PellorkLevel
 enum class ENameKind
 {
     Actor, // besides the tag rules: no '/', '.' or ':'
-    Tag,   // non-empty, at most MaxLevelNameBytes, no control characters, space, '"', '\'' or ','
+    Tag,   // non-empty, at most MaxLevelNameBytes, not "None" in any letter case, no control characters,
+           // space, '"', '\'' or ','
 };
 
 // What is wrong with Text as a name of that kind, or nothing.

@@ -18,6 +18,7 @@ const char* DescribeLiteral(const FPropertyLiteral& Value)
     case 0:
         return "null";
     case 1:
+    case 5:
         return "an integer";
     case 2:
         return "a number with a fraction or an exponent";
@@ -68,12 +69,16 @@ std::optional<FLevelError> SetPropertyFromLevel(UObject* Object, const FProperty
     if (const FIntProperty* IntProperty = CastField<FIntProperty>(Property))
     {
         const int64* Integer = std::get_if<int64>(&Assignment.Value);
-        if (!Integer)
+        const FWideIntegerLiteral* Wide = std::get_if<FWideIntegerLiteral>(&Assignment.Value);
+        if (!Integer && !Wide)
             return Failure(std::string("expected an integer, got ") + DescribeLiteral(Assignment.Value));
         using FLimits = std::numeric_limits<FIntProperty::TCppType>;
-        if (*Integer < FLimits::min() || *Integer > FLimits::max())
+        if (Wide || *Integer < FLimits::min() || *Integer > FLimits::max())
+        {
+            const std::string Written = Wide ? PellorkLevel::ExcerptForMessage(Wide->Text) : std::to_string(*Integer);
             return Failure("integer out of range for a 32-bit property (" + std::to_string(FLimits::min()) + " to " +
-                           std::to_string(FLimits::max()) + "): " + std::to_string(*Integer));
+                           std::to_string(FLimits::max()) + "): " + Written);
+        }
         IntProperty->SetPropertyValue(ValuePtr, static_cast<int32>(*Integer));
         return std::nullopt;
     }

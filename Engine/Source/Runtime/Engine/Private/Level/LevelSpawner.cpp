@@ -10,6 +10,8 @@
 #include "Level/LevelClassLookup.h"
 #include "Level/LevelPropertyWriter.h"
 #include "UObject/Class.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
 
 namespace
 {
@@ -118,7 +120,13 @@ TLevelResult<std::vector<AActor*>> SpawnLevelActors(UWorld& World, FLevelDescrip
     ShortNames.reserve(Level.Actors.size());
     for (const UClass* Class : Classes.GetValue())
         ShortNames.push_back(Class->GetName());
-    if (std::optional<FLevelError> Error = AssignDefaultActorNames(Level, ShortNames))
+    // A default name skips the names of objects already in the world too, so
+    // that it never stops a level the loader accepted from spawning.
+    const auto IsInWorld = [&World](std::string_view Name) {
+        const FName Existing(Name.data(), Name.size(), FNAME_Find);
+        return StaticFindObjectFast(nullptr, World.GetPackage(), Existing) != nullptr;
+    };
+    if (std::optional<FLevelError> Error = AssignDefaultActorNames(Level, ShortNames, IsInWorld))
         return *Error;
 
     std::vector<AActor*> Actors;

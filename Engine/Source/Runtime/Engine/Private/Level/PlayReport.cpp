@@ -1,5 +1,8 @@
 #include "Level/PlayReport.h"
 
+#include "Level/LevelError.h"
+#include "Level/LevelText.h"
+
 #include <charconv>
 
 namespace
@@ -31,7 +34,11 @@ std::string Counted(uint64 N, const char* One, const char* Many)
 
 std::string FormatLevelLoadedLine(std::string_view MapName, SIZE_T ActorCount)
 {
-    return "Loaded " + std::string(MapName) + " (" + Counted(ActorCount, "actor", "actors") + ")";
+    // The map may be any path the user gave: written as error messages write
+    // file names, so that no byte of it reaches the terminal as a command.
+    std::string Out = "Loaded ";
+    PellorkLevel::AppendLinePart(Out, MapName, MaxMessageFileBytes);
+    return Out + " (" + Counted(ActorCount, "actor", "actors") + ")";
 }
 
 std::string FormatLaunchLine(double Time, std::string_view Actor, const FLevelTriple& Velocity)

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,10 +26,20 @@ struct FLevelCapsule
     double HalfHeight = 0.0;
 };
 
-// A property value as written. Integers keep the full int64 range; whether
-// one fits the property's own type is decided when the property is set.
-// Numbers written with a fraction or an exponent are doubles, even 1000.0.
-using FPropertyLiteral = std::variant<std::nullptr_t, int64, double, bool, std::string>;
+// An integer written outside the int64 range (-2^63 to 2^63 - 1), as written:
+// no property type takes it, and its message names the property's range.
+struct FWideIntegerLiteral
+{
+    std::string Text; // "9223372036854775808"
+
+    friend bool operator==(const FWideIntegerLiteral&, const FWideIntegerLiteral&) = default;
+};
+
+// A property value as written. Integers keep the full int64 range (wider ones
+// their text); whether one fits the property's own type is decided when the
+// property is set. Numbers written with a fraction or an exponent are
+// doubles, even 1000.0.
+using FPropertyLiteral = std::variant<std::nullptr_t, int64, double, bool, std::string, FWideIntegerLiteral>;
 
 struct FPropertyAssignment
 {
@@ -70,9 +81,11 @@ struct FLevelDescription
 bool ActorNamesEqual(std::string_view A, std::string_view B);
 
 // Gives every actor without a name "<ShortClassName>_<N>", N counting from 0
-// for each class in file order and skipping names already taken (explicit
-// ones anywhere in the level included). ShortClassNames holds one entry per
-// actor (the resolved class's short name, e.g. "BumpCollider"). Fails when
-// two actors end up with the same name.
+// for each class in file order and skipping names already taken: explicit
+// ones anywhere in the level, and those for which IsNameInUse (when given)
+// says yes, such as the names of objects already in the world. ShortClassNames
+// holds one entry per actor (the resolved class's short name, e.g.
+// "BumpCollider"). Fails when two explicit names are the same.
 std::optional<FLevelError> AssignDefaultActorNames(FLevelDescription& Level,
-                                                   const std::vector<std::string>& ShortClassNames);
+                                                   const std::vector<std::string>& ShortClassNames,
+                                                   const std::function<bool(std::string_view)>& IsNameInUse = {});

@@ -16,8 +16,14 @@
 //   <file>:<line>:<column>: <path>: <message>
 // where the line and column (1-based, the column counted in bytes) are left
 // out when zero and the path when empty. Path is the place inside a level
-// file, e.g. "actors[2].properties.BumpPower". ToString() always yields a
-// single line: control characters are escaped.
+// file, e.g. "actors[2].properties.BumpPower". File holds the path as its
+// bytes came (it may be any bytes). ToString() always yields a single line of
+// valid UTF-8 that a terminal shows as it is: control characters and bytes
+// that are not well-formed UTF-8 become \xNN, invisible, reordering and
+// line-breaking code points \uXXXX (see AppendForMessage in LevelText.h). The
+// line is at most MaxMessageLineBytes long: the file name takes at most
+// MaxMessageFileBytes of it and the path at most MaxMessagePathBytes, and a
+// part that does not fit ends in "...".
 struct FLevelError
 {
     std::string File;
@@ -29,9 +35,21 @@ struct FLevelError
     std::string ToString() const;
 };
 
+inline constexpr SIZE_T MaxMessageLineBytes = 1024;
+inline constexpr SIZE_T MaxMessageFileBytes = 384;
+inline constexpr SIZE_T MaxMessagePathBytes = 256;
+
+// Longest outside text QuoteForMessage quotes whole, in characters (each
+// escape counts as one): most file paths fit.
+inline constexpr SIZE_T MaxQuotedCharacters = 80;
+
 // Text quoted for a message: double quotes around it, JSON escapes inside, so
 // that a name with quotes, control characters or NUL stays readable and on
-// one line.
+// one line; bytes that are not well-formed UTF-8 and invisible code points
+// are escaped as ToString() does. Text longer than MaxQuotedCharacters keeps
+// its first and its last MaxQuotedCharacters / 2 characters, cut at character
+// boundaries, with the cut marked between them: "/home/ann/levels/"..."/Mine.json"
+// (the end of a path names the file).
 std::string QuoteForMessage(std::string_view Text);
 
 // Either a value or the error that prevented it.

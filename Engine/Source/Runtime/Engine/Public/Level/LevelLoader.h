@@ -22,6 +22,11 @@ TLevelResult<FLevelDescription> LoadLevelFile(const std::filesystem::path& Path)
 
 inline constexpr SIZE_T MaxLevelFileBytes = SIZE_T(64) << 20;
 
+// Deepest nesting of arrays and objects a level file may have (the format
+// itself needs 4: level, actors, actor, location). Deeper documents are
+// refused at the first array or object past it.
+inline constexpr SIZE_T MaxLevelNesting = 32;
+
 // Longest actor name or tag, in bytes of UTF-8 (the engine's names hold at
 // most 1023 characters).
 inline constexpr SIZE_T MaxLevelNameBytes = 1023;
