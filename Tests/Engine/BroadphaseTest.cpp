@@ -301,6 +301,73 @@ TEST(BroadphaseTest, OutputDoesNotDependOnInsertionOrder)
     EXPECT_EQ(A, B);
 }
 
+// A crowd at one spot has a pair for every two: one more pair than allowed
+// gives none, whether the pairs come from moving proxies, from remembered
+// resting ones, from both or from oversized ones, and a call that allows
+// them all then finds them all.
+TEST(BroadphaseTest, GivesNoPairsPastTheBoundAndRecovers)
+{
+    struct FCase
+    {
+        const char* Name;
+        FVector Extent;
+        // Calls before the bounded ones: none leaves the proxies moving, one
+        // lets them rest (the bounded call builds the resting grid).
+        int32 CallsBefore;
+        // Moved after those calls, so the bounded call has both kinds.
+        bool bMoveHalf;
+        // Removed first: slots are no longer in id order.
+        bool bRemoveOne;
+    };
+    const FCase Cases[] = {
+        {"moving", {5, 5, 5}, 0, false, false},
+        {"resting", {5, 5, 5}, 1, false, false},
+        {"resting and moving", {5, 5, 5}, 1, true, false},
+        {"oversized", {2000, 2000, 5}, 0, false, false},
+        {"slots out of id order", {5, 5, 5}, 1, true, true},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        FBroadphase Broadphase(100.0);
+        std::map<uint32, FBox> Truth;
+        for (uint32 Index = 0; Index < 40; ++Index)
+        {
+            const uint32 Id = Index * 5 + 2;
+            Truth[Id] = FBox::BuildAABB(FVector(Index * 0.1, 0, 0), Case.Extent);
+            Broadphase.SetProxy(Id, Truth[Id]);
+        }
+        if (Case.bRemoveOne)
+        {
+            Broadphase.RemoveProxy(2);
+            Truth.erase(2);
+        }
+        FPairs Pairs;
+        for (int32 Call = 0; Call < Case.CallsBefore; ++Call)
+        {
+            EXPECT_TRUE(Broadphase.ComputePairs(Pairs));
+        }
+        if (Case.bMoveHalf)
+        {
+            for (auto& [Id, Box] : Truth)
+            {
+                if (Id % 2 == 0)
+                {
+                    Box = {Box.Min + FVector(1, 0, 0), Box.Max + FVector(1, 0, 0)};
+                    Broadphase.SetProxy(Id, Box);
+                }
+            }
+        }
+        const FPairs Expected = BruteForcePairs(Truth);
+        ASSERT_EQ(Expected.size(), Truth.size() * (Truth.size() - 1) / 2);
+        Pairs = {{1, 2}};
+        EXPECT_FALSE(Broadphase.ComputePairs(Pairs, Expected.size() - 1));
+        EXPECT_TRUE(Pairs.empty());
+        EXPECT_TRUE(Broadphase.ComputePairs(Pairs, Expected.size()));
+        EXPECT_EQ(Pairs, Expected);
+    }
+}
+
 TEST(BroadphaseTest, EmptyAndSingleProxyGiveNoPairs)
 {
     FBroadphase Broadphase;

@@ -249,3 +249,87 @@ TEST_F(WorldTest, DestroyFromAnEventWaitsForTheStepAndSilencesTheActor)
     EXPECT_EQ(World.GetActors().Num(), 0);
     EXPECT_EQ(Log.Destroyed.size(), 2u);
 }
+
+TEST_F(WorldTest, ActorsOfSeveralShapesOverlapWhileAnyOfTheirPairsDoes)
+{
+    // A pair of one-shape actors is one component pair; an actor of two
+    // boxes meeting a probe is two, and the actors overlap while either does.
+    ATwoBoxActor* Two = World.SpawnActor<ATwoBoxActor>(FName(), FTransform());
+    Two->BoxA->SetBoxExtent(FVector(10, 10, 10));
+    Two->BoxB->SetBoxExtent(FVector(10, 10, 10));
+    Two->BoxB->SetRelativeLocation(FVector(200, 0, 0));
+    ABoxActor* Probe = SpawnBox(FVector(-100, 0, 0), FVector(110, 10, 10)); // box A only
+    World.BeginPlay();
+    ASSERT_EQ(Log.Begins.size(), 2u);
+    EXPECT_EQ(Log.Begins[0], std::make_pair(static_cast<AActor*>(Two), static_cast<AActor*>(Probe)));
+    for (const double X : {100.0, 300.0}) // both boxes, then box B only
+    {
+        Probe->GetRootComponent()->SetWorldLocation(FVector(X, 0, 0));
+        World.Tick(0.1);
+        EXPECT_EQ(Log.Begins.size(), 2u) << X;
+    }
+    Probe->GetRootComponent()->SetWorldLocation(FVector(600, 0, 0)); // neither
+    World.Tick(0.1);
+    Probe->GetRootComponent()->SetWorldLocation(FVector(-100, 0, 0));
+    World.Tick(0.1);
+    EXPECT_EQ(Log.Begins.size(), 4u);
+}
+
+// A crowd at one spot holds a pair for every two of its members; past the
+// world's limit the update that met it is dropped whole.
+TEST(WorldOverlapLimitTest, PassingTheLimitStopsOverlapUpdatesWithNothingHalfDone)
+{
+    EnsureEngineStarted();
+    struct FCase
+    {
+        const char* Name;
+        int32 AtStart;    // boxes at one spot when play begins
+        int32 Joining;    // boxes added there before the next frame
+        bool bPassedAtStart;
+    };
+    // 5 boxes make 10 pairs, 6 make 15: the limit is 10.
+    const FCase Cases[] = {
+        {"at the limit, then past it", 5, 1, false},
+        {"past it from the start", 6, 0, true},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        FWorldSettings Settings;
+        Settings.MaxOverlapPairs = 10;
+        FEventLog Log;
+        UWorld World(Settings);
+        World.SetObserver(&Log);
+        const auto SpawnAtSpot = [&World]
+        {
+            ABoxActor* Box = World.SpawnActor<ABoxActor>(FName(), FTransform(FVector(0, 0, 0)));
+            Box->GetBoxComponent()->SetBoxExtent(FVector(50, 50, 50));
+            return Box;
+        };
+        for (int32 Index = 0; Index < Case.AtStart; ++Index)
+            SpawnAtSpot();
+        World.BeginPlay();
+        EXPECT_EQ(World.HasPassedOverlapLimit(), Case.bPassedAtStart);
+        const SIZE_T BeginsAtStart = Case.bPassedAtStart ? 0 : 2 * 10;
+        EXPECT_EQ(Log.Begins.size(), BeginsAtStart);
+
+        for (int32 Index = 0; Index < Case.Joining; ++Index)
+            SpawnAtSpot();
+        World.Tick(0.1);
+        EXPECT_TRUE(World.HasPassedOverlapLimit());
+        EXPECT_EQ(Log.Begins.size(), BeginsAtStart);
+
+        // Overlaps stay as they were: parting and meeting again begins nothing,
+        // and a destroyed actor's pairs go without harm.
+        AActor* First = World.GetActors()[0];
+        First->GetRootComponent()->SetWorldLocation(FVector(1000, 0, 0));
+        World.Tick(0.1);
+        First->GetRootComponent()->SetWorldLocation(FVector(0, 0, 0));
+        World.Tick(0.1);
+        World.DestroyActor(World.GetActors()[1]);
+        World.Tick(0.1);
+        EXPECT_EQ(Log.Begins.size(), BeginsAtStart);
+        EXPECT_EQ(World.GetActors().Num(), Case.AtStart + Case.Joining - 1);
+        EXPECT_EQ(World.GetFrameNumber(), 4u);
+    }
+}

@@ -4,6 +4,7 @@
 #include "GameProcess.h"
 
 #include <cmath>
+#include <numbers>
 #include <set>
 
 using namespace PellorkGameTest;
@@ -290,4 +291,44 @@ TEST(Play, InterruptEndsPlayCleanly)
         EXPECT_EQ(End["actors"][0]["location"][0], static_cast<double>(Frames)) << "1 cm per frame";
         EXPECT_TRUE(Run.Stdout.ends_with(" 0 launches\n")) << Run.Stdout;
     }
+}
+
+// A crowd closing in on one spot passes the limit of overlapping pairs
+// (counted by bounding boxes: these characters raise no overlap events) in
+// its second frame. Play stops there with one line on stderr and status 1;
+// the trace keeps what was played, a pad's bump elsewhere included, and ends.
+TEST(Play, CrowdPastTheLimitOfOverlappingPairsStopsPlay)
+{
+    constexpr int CrowdSize = 3000; // 4,498,500 pairs at one spot; the limit is 4,194,304
+    json Actors = json::array();
+    Actors.push_back({{"class", "BumpCollider"}, {"name", "Pad"}, {"location", {5000, 0, 20}}});
+    Actors.push_back({{"class", "Character"}, {"name", "Bouncer"}, {"tags", {"Enemy"}}, {"location", {5000, 0, 88}}});
+    // On a ring of 2 m, each walking 1.8 m a frame towards its centre: at
+    // 20 cm in frame 1 every bounding box meets every other.
+    for (int Index = 0; Index < CrowdSize; ++Index)
+    {
+        const double Angle = 2.0 * std::numbers::pi * Index / CrowdSize;
+        Actors.push_back({{"class", "Character"},
+                          {"location", {200.0 * std::cos(Angle), 200.0 * std::sin(Angle), 88.0}},
+                          {"velocity", {-10800.0 * std::cos(Angle), -10800.0 * std::sin(Angle), 0.0}},
+                          {"generate_overlap_events", false}});
+    }
+    FScratchDir Scratch;
+    const std::filesystem::path Level =
+        Scratch.Write("Crowd.json", json{{"duration", 8}, {"actors", Actors}}.dump());
+    const std::filesystem::path Trace = Scratch.Path / "trace.jsonl";
+    const FRunResult Run = RunGame({Level.string(), "-benchmark", "-trace=" + Trace.string()});
+
+    EXPECT_EQ(Run.ExitStatus, 1);
+    EXPECT_EQ(Run.Stderr, Level.string() +
+                              ": play stopped at frame 1: more than 4194304 overlapping pairs of shapes (the limit)\n");
+    EXPECT_TRUE(Run.Stdout.ends_with("Played 1 frame (0.017 s), 1 launch\n")) << Run.Stdout;
+    const std::vector<json> Events = ParseJsonLines(ReadFile(Trace));
+    ASSERT_FALSE(Events.empty());
+    EXPECT_EQ(EventsOf(Events, "begin_overlap").size(), 2u) << "the pad and its bouncer only";
+    EXPECT_EQ(EventsOf(Events, "launched").size(), 1u);
+    const json& End = Events.back();
+    EXPECT_EQ(End["event"], "end");
+    EXPECT_EQ(End["frame"], 1);
+    EXPECT_EQ(End["actors"].size(), static_cast<size_t>(CrowdSize + 2));
 }

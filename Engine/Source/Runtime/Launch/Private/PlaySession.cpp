@@ -103,13 +103,16 @@ void FPlaySession::BeginPlay()
 
 void FPlaySession::TickFrame()
 {
+    // A world that stopped updating overlaps has ended play: no frame follows.
+    if (World->HasPassedOverlapLimit())
+        return;
     Pacer.WaitForFrame(World->GetFrameNumber() + 1);
     World->Tick(FixedStep);
 }
 
 bool FPlaySession::IsOver() const
 {
-    return Duration && FrameTime(World->GetFrameNumber()) >= *Duration;
+    return World->HasPassedOverlapLimit() || (Duration && FrameTime(World->GetFrameNumber()) >= *Duration);
 }
 
 bool FPlaySession::EndPlay()
@@ -119,6 +122,14 @@ bool FPlaySession::EndPlay()
     bEnded = true;
     const uint64 Frame = World->GetFrameNumber();
     const double Time = FrameTime(Frame);
+    const bool bStopped = World->HasPassedOverlapLimit();
+    if (bStopped)
+    {
+        const std::string Line = Map.File.string() + ": play stopped at frame " + std::to_string(Frame) +
+                                 ": more than " + std::to_string(World->GetSettings().MaxOverlapPairs) +
+                                 " overlapping pairs of shapes (the limit)\n";
+        std::fputs(Line.c_str(), stderr);
+    }
     bool bTraceWritten = true;
     if (Trace)
     {
@@ -151,7 +162,7 @@ bool FPlaySession::EndPlay()
     // The end of play is not a round of destructions to report.
     World->SetObserver(nullptr);
     World.reset();
-    return bTraceWritten;
+    return bTraceWritten && !bStopped;
 }
 
 void FPlaySession::OnBeginOverlap(AActor* Actor, AActor* OtherActor)

@@ -6,7 +6,9 @@
 // Frame 0 is the start of play (begin play, then the start-of-play overlap
 // update); frame k >= 1 is the k-th fixed step of 1/60 s, at time k/60 s.
 // Play is over once the time reaches the duration (the -duration switch, else
-// the level's); without either it lasts until exit is requested.
+// the level's); without either it lasts until exit is requested. It is also
+// over, as a failure, once the world's overlap update passes its limit of
+// pairs (a crowd of overlapping actors): no frame is played after that one.
 //
 // Main thread only.
 #pragma once
@@ -50,8 +52,8 @@ public:
     void TickFrame();
     bool IsOver() const;
     // Writes the end event and the closing line, flushes the trace and
-    // destroys the world. False when the trace could not be written; the
-    // message is on stderr then.
+    // destroys the world. False when play was stopped by the overlap limit or
+    // the trace could not be written; the message is on stderr then.
     bool EndPlay();
 
     // IWorldObserver

@@ -7,7 +7,9 @@
 // bad input (play switches, the project's configuration, the map, the level
 // file, the trace file) is written the same way and returns BadInputExitCode.
 // Either way nothing has played; the caller still runs Exit (after Init) and
-// returns that status from the process.
+// returns that status from the process. Exit returns FatalStartupExitCode
+// too when play was stopped by the world's overlap limit or its trace could
+// not be written (the message is on stderr).
 //
 // Runs on the main thread. The steps change process-wide state (command
 // line, project name, project file), so one process runs them once.

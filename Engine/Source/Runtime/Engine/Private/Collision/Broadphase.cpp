@@ -267,6 +267,13 @@ void FBroadphase::RebuildOrder()
     bOrderDirty = false;
 }
 
+uint64 FBroadphase::RankPair(uint64 SlotPair) const
+{
+    const uint32 RankA = RankOfSlot[SlotPair >> 32];
+    const uint32 RankB = RankOfSlot[SlotPair & 0xFFFFFFFFu];
+    return RankA < RankB ? (uint64{RankA} << 32) | RankB : (uint64{RankB} << 32) | RankA;
+}
+
 void FBroadphase::RebuildMotionLists()
 {
     MovingSlots.clear();
@@ -473,7 +480,7 @@ inline void FBroadphase::TestEntries(const FCellEntry& A, const FCellEntry& B, u
     }
 }
 
-void FBroadphase::RebuildRestingGrid()
+bool FBroadphase::RebuildRestingGrid(SIZE_T MaxPairs)
 {
     RestingSlots.clear();
     for (uint32 Slot = 0; Slot < Ids.size(); ++Slot)
@@ -494,12 +501,19 @@ void FBroadphase::RebuildRestingGrid()
             {
                 TestEntries(RestEntries[I], RestEntries[J], CellKeys[Cell], RestPairs);
             }
+            // Checked per entry, so a crowded cell overshoots by at most one row.
+            if (RestPairs.size() > MaxPairs)
+            {
+                RestPairs.clear();
+                return false;
+            }
         }
     }
     bRestDirty = false;
+    return true;
 }
 
-void FBroadphase::ComputePairs(std::vector<std::pair<uint32, uint32>>& Out)
+bool FBroadphase::ComputePairs(std::vector<std::pair<uint32, uint32>>& Out, SIZE_T MaxPairs)
 {
     Out.clear();
     if (bOrderDirty)
@@ -512,9 +526,10 @@ void FBroadphase::ComputePairs(std::vector<std::pair<uint32, uint32>>& Out)
     {
         ResetCells();
     }
-    if (bRestDirty)
+    // Past the bound the grid stays dirty and is rebuilt on the next call.
+    if (bRestDirty && !RebuildRestingGrid(MaxPairs))
     {
-        RebuildRestingGrid();
+        return false;
     }
     const uint32 Count = static_cast<uint32>(Ids.size());
 
@@ -548,6 +563,10 @@ void FBroadphase::ComputePairs(std::vector<std::pair<uint32, uint32>>& Out)
             {
                 TestEntries(A, RestEntries[J], Key, SlotPairs);
             }
+            if (SlotPairs.size() + RestPairs.size() > MaxPairs)
+            {
+                return false;
+            }
         }
     }
 
@@ -570,69 +589,71 @@ void FBroadphase::ComputePairs(std::vector<std::pair<uint32, uint32>>& Out)
                 SlotPairs.push_back(Big < Slot ? (uint64{Big} << 32) | Slot : (uint64{Slot} << 32) | Big);
             }
         }
+        if (SlotPairs.size() + RestPairs.size() > MaxPairs)
+        {
+            return false;
+        }
     }
 
-    // 4. Slots to ranks in ascending id order.
-    RankPairs.clear();
-    RankPairs.reserve(SlotPairs.size() + RestPairs.size());
-    for (const std::vector<uint64>* List : {&SlotPairs, &RestPairs})
+    // 4. Sort by (low rank, high rank) straight into Out, as ids (which
+    // order as their ranks do): a counting sort on the low rank, then the
+    // partners of each proxy (usually a handful) by insertion sort. Linear in
+    // proxies + pairs, where a comparison sort of the pairs would not be, and
+    // no list of pairs is held but the output and the pairs found.
+    if (!bSlotsInIdOrder)
     {
-        if (bSlotsInIdOrder)
+        // This call's pairs are scratch: they become rank pairs in place.
+        for (uint64& Pair : SlotPairs)
         {
-            // Slot pairs are (low, high) already.
-            RankPairs.insert(RankPairs.end(), List->begin(), List->end());
-            continue;
-        }
-        for (const uint64 Pair : *List)
-        {
-            const uint32 RankA = RankOfSlot[Pair >> 32];
-            const uint32 RankB = RankOfSlot[Pair & 0xFFFFFFFFu];
-            RankPairs.push_back(RankA < RankB ? (uint64{RankA} << 32) | RankB : (uint64{RankB} << 32) | RankA);
+            Pair = RankPair(Pair);
         }
     }
-
-    // 5. Sort by (low rank, high rank): a counting sort on the low rank, then
-    // the partners of each proxy (usually a handful) by insertion sort. Linear
-    // in proxies + pairs, where a comparison sort of the pairs would not be.
     GroupStart.assign(Count + 1, 0);
-    for (const uint64 Pair : RankPairs)
+    for (const uint64 Pair : SlotPairs)
     {
         ++GroupStart[(Pair >> 32) + 1];
     }
-    std::partial_sum(GroupStart.begin(), GroupStart.end(), GroupStart.begin());
-    SortedRankPairs.resize(RankPairs.size());
-    for (const uint64 Pair : RankPairs)
+    for (const uint64 Pair : RestPairs)
     {
-        SortedRankPairs[GroupStart[Pair >> 32]++] = Pair;
+        ++GroupStart[((bSlotsInIdOrder ? Pair : RankPair(Pair)) >> 32) + 1];
+    }
+    std::partial_sum(GroupStart.begin(), GroupStart.end(), GroupStart.begin());
+    Out.resize(SlotPairs.size() + RestPairs.size());
+    for (const uint64 Pair : SlotPairs)
+    {
+        Out[GroupStart[Pair >> 32]++] = {IdOfRank[Pair >> 32], IdOfRank[Pair & 0xFFFFFFFFu]};
+    }
+    for (uint64 Pair : RestPairs)
+    {
+        Pair = bSlotsInIdOrder ? Pair : RankPair(Pair);
+        Out[GroupStart[Pair >> 32]++] = {IdOfRank[Pair >> 32], IdOfRank[Pair & 0xFFFFFFFFu]};
     }
     // GroupStart[r] now holds the end of group r, i.e. the start of group r+1.
     uint32 GroupBegin = 0;
     for (uint32 Rank = 0; Rank < Count; ++Rank)
     {
         const uint32 GroupEnd = GroupStart[Rank];
+        // One group shares its first id: the second decides.
         if (GroupEnd - GroupBegin > 16)
         {
             // A proxy with many partners (a large trigger volume).
-            std::sort(SortedRankPairs.begin() + GroupBegin, SortedRankPairs.begin() + GroupEnd);
+            std::sort(Out.begin() + GroupBegin, Out.begin() + GroupEnd,
+                      [](const std::pair<uint32, uint32>& A, const std::pair<uint32, uint32>& B)
+                      { return A.second < B.second; });
             GroupBegin = GroupEnd;
             continue;
         }
         for (uint32 I = GroupBegin + 1; I < GroupEnd; ++I)
         {
-            const uint64 Value = SortedRankPairs[I];
+            const std::pair<uint32, uint32> Value = Out[I];
             uint32 J = I;
-            for (; J > GroupBegin && SortedRankPairs[J - 1] > Value; --J)
+            for (; J > GroupBegin && Out[J - 1].second > Value.second; --J)
             {
-                SortedRankPairs[J] = SortedRankPairs[J - 1];
+                Out[J] = Out[J - 1];
             }
-            SortedRankPairs[J] = Value;
+            Out[J] = Value;
         }
         GroupBegin = GroupEnd;
     }
-
-    Out.reserve(SortedRankPairs.size());
-    for (const uint64 Pair : SortedRankPairs)
-    {
-        Out.emplace_back(IdOfRank[Pair >> 32], IdOfRank[Pair & 0xFFFFFFFFu]);
-    }
+    return true;
 }

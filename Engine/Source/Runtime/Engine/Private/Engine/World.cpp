@@ -35,7 +35,7 @@ uint64 PairKey(uint32 A, uint32 B)
 // Counts per actor pair: open addressing with linear probing, so the
 // thousands of pairs that begin or end in a crowded frame each cost one
 // probe into a flat table rather than a walk through allocated nodes. A
-// count of zero marks a free slot.
+// slot is three 32-bit words (12 bytes); a count of zero marks a free one.
 class FPairCounts
 {
 public:
@@ -45,11 +45,12 @@ public:
         if ((Num + 1) * 2 > Slots.size())
             Grow();
         uint32 Pos = Home(Key);
-        while (Slots[Pos].Count != 0 && Slots[Pos].Key != Key)
+        while (Slots[Pos].Count != 0 && Slots[Pos].GetKey() != Key)
             Pos = (Pos + 1) & Mask;
         if (Slots[Pos].Count == 0)
         {
-            Slots[Pos].Key = Key;
+            Slots[Pos].High = static_cast<uint32>(Key >> 32);
+            Slots[Pos].Low = static_cast<uint32>(Key);
             ++Num;
         }
         return Slots[Pos].Count;
@@ -60,7 +61,7 @@ public:
     {
         check(!Slots.empty());
         uint32 Pos = Home(Key);
-        while (Slots[Pos].Key != Key || Slots[Pos].Count == 0)
+        while (Slots[Pos].GetKey() != Key || Slots[Pos].Count == 0)
         {
             check(Slots[Pos].Count != 0);
             Pos = (Pos + 1) & Mask;
@@ -72,7 +73,7 @@ public:
         uint32 Hole = Pos;
         for (uint32 Next = (Hole + 1) & Mask; Slots[Next].Count != 0; Next = (Next + 1) & Mask)
         {
-            const uint32 NextHome = Home(Slots[Next].Key);
+            const uint32 NextHome = Home(Slots[Next].GetKey());
             // The entry may move back into the hole unless its home lies cyclically in (Hole, Next].
             if (((Next - NextHome) & Mask) >= ((Next - Hole) & Mask))
             {
@@ -86,8 +87,10 @@ public:
 private:
     struct FSlot
     {
-        uint64 Key = 0;
+        uint32 High = 0;
+        uint32 Low = 0;
         int32 Count = 0;
+        uint64 GetKey() const { return (uint64{High} << 32) | Low; }
     };
 
     uint32 Home(uint64 Key) const { return static_cast<uint32>((Key * 0x9E3779B97F4A7C15ull) >> Shift); }
@@ -104,7 +107,7 @@ private:
         {
             if (Slot.Count == 0)
                 continue;
-            uint32 Pos = Home(Slot.Key);
+            uint32 Pos = Home(Slot.GetKey());
             while (Slots[Pos].Count != 0)
                 Pos = (Pos + 1) & Mask;
             Slots[Pos] = Slot;
@@ -126,8 +129,11 @@ std::u16string MakeWorldPackageName()
 
 // What the overlap update keeps between frames: one proxy per primitive
 // component of the world's actors (its id is its index here, handed out in
-// spawn order), the component pairs that overlap, and per pair of actors the
-// number of their component pairs that overlap.
+// spawn order), the component pairs that overlap, and per pair of actors
+// with more than one primitive between them the number of their component
+// pairs that overlap. A pair of one-shape actors overlaps exactly when its
+// one component pair does, so it needs no count: a crowd of characters,
+// with a pair for every two of them, is held in the sorted pair lists alone.
 struct UWorld::FOverlapState
 {
     struct FProxy
@@ -137,6 +143,8 @@ struct UWorld::FOverlapState
         // The owner's object index, kept here so pair bookkeeping need not
         // reach into the actor.
         uint32 OwnerIndex = 0;
+        // The owner has other primitive components (fixed at spawn).
+        bool bOwnerHasOtherShapes = false;
         bool bLive = false;
         bool bDirty = false;
         bool bInBroadphase = false;
@@ -157,21 +165,23 @@ struct UWorld::FOverlapState
         bool bAxisAligned = false;
     };
 
+    using FPair = std::pair<uint32, uint32>;
+
     std::vector<FProxy> Proxies;
     std::vector<FShape> Shapes;
     std::vector<FQuat> Rotations;
     std::vector<uint32> Dirty;
     FBroadphase Broadphase{OverlapCellSize};
-    std::vector<std::pair<uint32, uint32>> Candidates;
-    // Overlapping component pairs (low id << 32 | high id), sorted.
-    std::vector<uint64> Overlapping;
-    std::vector<uint64> NextOverlapping;
-    // Pairs of this update whose shapes overlap, sorted; scratch.
-    std::vector<uint64> ShapeOverlapping;
+    // The broadphase's pairs, narrowed in place to the overlapping ones:
+    // a pair costs one list entry (8 bytes) while it is being found.
+    std::vector<FPair> Candidates;
+    // Overlapping component pairs (low id, high id), sorted.
+    std::vector<FPair> Overlapping;
     // Actor pairs by the pair of their owners' object indices.
     FPairCounts ActorPairCounts;
-    // Begins of actor overlaps found by this update: (first told, other).
-    std::vector<std::pair<AActor*, AActor*>> Begins;
+    // Begins of actor overlaps found by this update, as the component pair
+    // that began them: the owner of the first is told first.
+    std::vector<FPair> Begins;
 
     // Refreshes the proxy's shape; returns its bounds (invalid for none).
     FBox RefreshShape(uint32 Id)
@@ -265,26 +275,29 @@ struct UWorld::FOverlapState
     void PurgeDeadPairs()
     {
         std::erase_if(Overlapping,
-                      [this](uint64 Pair)
+                      [this](const FPair& Pair)
                       {
-                          const FProxy& A = Proxies[Pair >> 32];
-                          const FProxy& B = Proxies[Pair & 0xFFFFFFFFu];
-                          if (A.bLive && B.bLive)
+                          if (Proxies[Pair.first].bLive && Proxies[Pair.second].bLive)
                               return false;
-                          EndPair(A, B);
+                          EndPair(Pair);
                           return true;
                       });
     }
 
-    void EndPair(const FProxy& A, const FProxy& B)
+    void EndPair(const FPair& Pair)
     {
-        ActorPairCounts.Release(ActorKey(A, B));
+        const FProxy& A = Proxies[Pair.first];
+        const FProxy& B = Proxies[Pair.second];
+        if (A.bOwnerHasOtherShapes | B.bOwnerHasOtherShapes)
+            ActorPairCounts.Release(ActorKey(A, B));
     }
 
-    void BeginPair(const FProxy& A, const FProxy& B)
+    void BeginPair(const FPair& Pair)
     {
-        if (ActorPairCounts.FindOrAdd(ActorKey(A, B))++ == 0)
-            Begins.emplace_back(A.Owner, B.Owner);
+        const FProxy& A = Proxies[Pair.first];
+        const FProxy& B = Proxies[Pair.second];
+        if (!(A.bOwnerHasOtherShapes | B.bOwnerHasOtherShapes) || ActorPairCounts.FindOrAdd(ActorKey(A, B))++ == 0)
+            Begins.push_back(Pair);
     }
 };
 
@@ -366,6 +379,9 @@ AActor* UWorld::SpawnActor(UClass* Class, FName Name, const FTransform& Transfor
 
 void UWorld::RegisterActorComponents(AActor* Actor)
 {
+    int32 ShapeCount = 0;
+    for (UActorComponent* Component : Actor->OwnedComponents)
+        ShapeCount += Cast<UPrimitiveComponent>(Component) != nullptr;
     for (UActorComponent* Component : Actor->OwnedComponents)
     {
         UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
@@ -377,6 +393,7 @@ void UWorld::RegisterActorComponents(AActor* Actor)
         Proxy.Component = Primitive;
         Proxy.Owner = Actor;
         Proxy.OwnerIndex = static_cast<uint32>(Actor->GetUniqueID());
+        Proxy.bOwnerHasOtherShapes = ShapeCount > 1;
         Overlaps->Shapes.emplace_back().Owner = Actor;
         Overlaps->Rotations.emplace_back();
         Proxy.bLive = true;
@@ -522,6 +539,8 @@ void UWorld::ExpireLifeSpans()
 
 void UWorld::UpdateOverlaps()
 {
+    if (bOverlapLimitPassed)
+        return;
     FOverlapState& State = *Overlaps;
 
     for (const uint32 Id : State.Dirty)
@@ -544,67 +563,77 @@ void UWorld::UpdateOverlaps()
     }
     State.Dirty.clear();
 
-    State.Broadphase.ComputePairs(State.Candidates);
-    State.NextOverlapping.clear();
-    State.ShapeOverlapping.clear();
+    // Past the limit nothing of this update is applied: the pairs and counts
+    // stay as the last update left them and no event is raised.
+    if (!State.Broadphase.ComputePairs(State.Candidates, Settings.MaxOverlapPairs))
+    {
+        bOverlapLimitPassed = true;
+        return;
+    }
+    // Narrowed in place, first to the pairs whose shapes overlap, then to
+    // those whose components both generate overlap events; reads run ahead
+    // of writes, so what is fetched ahead is still unchanged.
     // The partners of a pair lie anywhere in the proxy table: fetching a few
     // pairs ahead overlaps those memory reads instead of waiting on each.
     constexpr SIZE_T PrefetchDistance = 8;
-    const SIZE_T CandidateCount = State.Candidates.size();
+    std::vector<FOverlapState::FPair>& Pairs = State.Candidates;
+    const SIZE_T CandidateCount = Pairs.size();
+    SIZE_T ShapeOverlapCount = 0;
     for (SIZE_T Index = 0; Index < CandidateCount; ++Index)
     {
         if (Index + PrefetchDistance < CandidateCount)
         {
-            const auto& Ahead = State.Candidates[Index + PrefetchDistance];
+            const auto& Ahead = Pairs[Index + PrefetchDistance];
             for (const uint32 Id : {Ahead.first, Ahead.second})
             {
                 __builtin_prefetch(&State.Shapes[Id]);
             }
         }
-        const auto& [IdA, IdB] = State.Candidates[Index];
+        const auto [IdA, IdB] = Pairs[Index];
         if (State.Shapes[IdA].Owner != State.Shapes[IdB].Owner && State.ShapesOverlapById(IdA, IdB))
-            State.ShapeOverlapping.push_back((uint64{IdA} << 32) | IdB);
+            Pairs[ShapeOverlapCount++] = {IdA, IdB};
     }
     // The flags live in the components, elsewhere in memory: read them only
     // for the fewer pairs whose shapes overlap, fetching a few pairs ahead
     // (the proxies naming the components further ahead still).
-    const SIZE_T ShapeOverlapCount = State.ShapeOverlapping.size();
+    SIZE_T OverlapCount = 0;
     for (SIZE_T Index = 0; Index < ShapeOverlapCount; ++Index)
     {
         if (Index + 2 * PrefetchDistance < ShapeOverlapCount)
         {
-            const uint64 Ahead = State.ShapeOverlapping[Index + 2 * PrefetchDistance];
-            __builtin_prefetch(&State.Proxies[Ahead >> 32]);
-            __builtin_prefetch(&State.Proxies[Ahead & 0xFFFFFFFFu]);
+            const auto& Ahead = Pairs[Index + 2 * PrefetchDistance];
+            __builtin_prefetch(&State.Proxies[Ahead.first]);
+            __builtin_prefetch(&State.Proxies[Ahead.second]);
         }
         if (Index + PrefetchDistance < ShapeOverlapCount)
         {
-            const uint64 Ahead = State.ShapeOverlapping[Index + PrefetchDistance];
-            __builtin_prefetch(&State.Proxies[Ahead >> 32].Component->bGenerateOverlapEvents);
-            __builtin_prefetch(&State.Proxies[Ahead & 0xFFFFFFFFu].Component->bGenerateOverlapEvents);
+            const auto& Ahead = Pairs[Index + PrefetchDistance];
+            __builtin_prefetch(&State.Proxies[Ahead.first].Component->bGenerateOverlapEvents);
+            __builtin_prefetch(&State.Proxies[Ahead.second].Component->bGenerateOverlapEvents);
         }
-        const uint64 Pair = State.ShapeOverlapping[Index];
-        if (State.Proxies[Pair >> 32].Component->bGenerateOverlapEvents &&
-            State.Proxies[Pair & 0xFFFFFFFFu].Component->bGenerateOverlapEvents)
-            State.NextOverlapping.push_back(Pair);
+        const FOverlapState::FPair Pair = Pairs[Index];
+        if (State.Proxies[Pair.first].Component->bGenerateOverlapEvents &&
+            State.Proxies[Pair.second].Component->bGenerateOverlapEvents)
+            Pairs[OverlapCount++] = Pair;
     }
+    Pairs.resize(OverlapCount);
 
     // Both lists are sorted: one merge finds the pairs that began and ended.
     State.Begins.clear();
-    const std::vector<uint64>& Before = State.Overlapping;
-    const std::vector<uint64>& After = State.NextOverlapping;
+    const std::vector<FOverlapState::FPair>& Before = State.Overlapping;
+    const std::vector<FOverlapState::FPair>& After = Pairs;
     SIZE_T I = 0;
     SIZE_T J = 0;
     while (I < Before.size() || J < After.size())
     {
         if (J == After.size() || (I < Before.size() && Before[I] < After[J]))
         {
-            State.EndPair(State.Proxies[Before[I] >> 32], State.Proxies[Before[I] & 0xFFFFFFFFu]);
+            State.EndPair(Before[I]);
             ++I;
         }
         else if (I == Before.size() || After[J] < Before[I])
         {
-            State.BeginPair(State.Proxies[After[J] >> 32], State.Proxies[After[J] & 0xFFFFFFFFu]);
+            State.BeginPair(After[J]);
             ++J;
         }
         else
@@ -613,14 +642,16 @@ void UWorld::UpdateOverlaps()
             ++J;
         }
     }
-    State.Overlapping.swap(State.NextOverlapping);
+    State.Overlapping.swap(State.Candidates);
 
     // Events last: a listener may spawn or destroy actors, and the state
     // above is complete by now. Begins is not touched until the next update.
+    // Owners are read through the proxy ids each time: a listener that
+    // spawns actors may move the proxy table.
     for (SIZE_T Index = 0; Index < State.Begins.size(); ++Index)
     {
-        AActor* First = State.Begins[Index].first;
-        AActor* Second = State.Begins[Index].second;
+        AActor* First = State.Proxies[State.Begins[Index].first].Owner;
+        AActor* Second = State.Proxies[State.Begins[Index].second].Owner;
         for (int32 Side = 0; Side < 2; ++Side)
         {
             AActor* Actor = Side == 0 ? First : Second;

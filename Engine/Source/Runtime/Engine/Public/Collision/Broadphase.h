@@ -22,6 +22,7 @@
 #include "CoreTypes.h"
 #include "Math/Box.h"
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -40,8 +41,12 @@ public:
     double GetCellSize() const { return CellSize; }
 
     // Replaces Out with every intersecting pair (A, B), A < B, sorted by A
-    // then B.
-    void ComputePairs(std::vector<std::pair<uint32, uint32>>& Out);
+    // then B, and returns true; or, when more than MaxPairs pairs intersect,
+    // leaves Out empty and returns false, having held little more than
+    // MaxPairs pairs on the way (a crowd can make tens of millions). A later
+    // call finds the pairs afresh.
+    bool ComputePairs(std::vector<std::pair<uint32, uint32>>& Out,
+                      SIZE_T MaxPairs = std::numeric_limits<SIZE_T>::max());
 
 private:
     static constexpr uint32 InvalidSlot = 0xFFFFFFFFu;
@@ -102,6 +107,8 @@ private:
     void EraseIndex(uint32 Id);
     void GrowIndex();
     void RebuildOrder();
+    // (slot, slot) to (low rank, high rank).
+    uint64 RankPair(uint64 SlotPair) const;
     void RebuildMotionLists();
     void UpdateMotion();
     void ResetCells();
@@ -114,7 +121,8 @@ private:
     // covering too many cells go to OutOversized instead.
     void BuildCellEntries(const std::vector<uint32>& Slots, std::vector<FCellEntry>& OutEntries,
                           std::vector<uint32>& OutCellStart, std::vector<uint32>& OutOversized);
-    void RebuildRestingGrid();
+    // False, with no pairs remembered, past MaxPairs.
+    bool RebuildRestingGrid(SIZE_T MaxPairs);
     // Tests a pair of entries of cell Key; an intersecting pair is reported
     // once, from the cell holding the low corner of the boxes' intersection.
     void TestEntries(const FCellEntry& A, const FCellEntry& B, uint64 Key, std::vector<uint64>& OutSlotPairs) const;
@@ -177,7 +185,5 @@ private:
     std::vector<uint32> MovingOversized;
     std::vector<uint32> Oversized;
     std::vector<uint64> SlotPairs;
-    std::vector<uint64> RankPairs;
-    std::vector<uint64> SortedRankPairs;
     std::vector<uint32> GroupStart;
 };

@@ -37,10 +37,17 @@ class UPackage;
 class UPrimitiveComponent;
 struct FVector;
 
+// The most pairs of collision shapes whose bounding boxes overlap that the
+// overlap update takes on at once (2^22). Each costs a few dozen bytes while
+// it lasts, so a crowd standing at one spot, with a pair for every two of its
+// members, is held to a few hundred MiB.
+inline constexpr SIZE_T DefaultMaxOverlapPairs = SIZE_T{1} << 22;
+
 struct FWorldSettings
 {
     double GravityZ = -980.0;
     double FloorZ = 0.0;
+    SIZE_T MaxOverlapPairs = DefaultMaxOverlapPairs;
 };
 
 // Hooks through which the engine's play trace sees what happens; all
@@ -93,6 +100,12 @@ public:
     // life-span expiry.
     void Tick(double DeltaSeconds);
 
+    // True once an overlap update met more than Settings.MaxOverlapPairs
+    // pairs of shapes with overlapping bounds. That update was dropped whole
+    // (no overlap begins or ends, no events) and overlaps are not updated
+    // again: the world's owner is expected to end play.
+    bool HasPassedOverlapLimit() const { return bOverlapLimitPassed; }
+
     void SetObserver(IWorldObserver* InObserver) { Observer = InObserver; }
     IWorldObserver* GetObserver() const { return Observer; }
     bool HasBegunPlay() const { return bBegunPlay; }
@@ -133,4 +146,5 @@ private:
     int32 UpdateDepth = 0;
     bool bBegunPlay = false;
     bool bHasNewActors = false;
+    bool bOverlapLimitPassed = false;
 };
