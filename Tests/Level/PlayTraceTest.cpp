@@ -142,6 +142,10 @@ TEST(PlayReport, FormatsTheLinesForPeople)
     EXPECT_EQ(FormatLaunchLine(1.25, "Enemy_1", {0, -0.0, 1000}), "[  1.250s] Launched Enemy_1 with velocity (0, 0, 1000)");
     EXPECT_EQ(FormatLaunchLine(1234.5678, "E", {707.10678118654752, 0.5, -1e7}),
               "[1234.568s] Launched E with velocity (707.107, 0.5, -1e+07)");
+    // Actor names are outside text too: escaped and cut like a place in a message.
+    EXPECT_EQ(FormatLaunchLine(2, "Evil\u202Eeman", {0, 0, 1}), "[  2.000s] Launched Evil\\u202eeman with velocity (0, 0, 1)");
+    EXPECT_EQ(FormatLaunchLine(2, std::string(1000, 'n'), {0, 0, 1}),
+              "[  2.000s] Launched " + std::string(MaxMessagePathBytes - 3, 'n') + "... with velocity (0, 0, 1)");
     EXPECT_EQ(FormatPlayEndLine(480, 8, 5), "Played 480 frames (8.000 s), 5 launches");
     EXPECT_EQ(FormatPlayEndLine(1, 1.0 / 60.0, 1), "Played 1 frame (0.017 s), 1 launch");
     EXPECT_EQ(FormatPlayEndLine(0, 0, 0), "Played 0 frames (0.000 s), 0 launches");

@@ -4,6 +4,7 @@
 #include "EngineObjectSystem.h"
 #include "ExitSignals.h"
 #include "LaunchSwitches.h"
+#include "Level/LevelError.h"
 #include "Misc/AssertionMacros.h"
 #include "Misc/CommandLine.h"
 #include "Misc/EngineExit.h"
@@ -20,7 +21,10 @@ namespace
 {
 int32 ReportError(const std::string& Message, int32 Status)
 {
-    const std::string Line = Message + "\n";
+    // Start-up messages quote the command line as given: made one bounded,
+    // printable line the way input errors are (a line ToString already made
+    // passes unchanged).
+    const std::string Line = FLevelError{{}, 0, 0, {}, Message}.ToString() + "\n";
     std::fputs(Line.c_str(), stderr);
     std::fflush(stderr);
     return Status;

@@ -87,6 +87,14 @@ void FPlaySession::PrintLine(const std::string& Line) const
     std::fputc('\n', HumanOut);
 }
 
+void FPlaySession::PrintErrorLine(const FLevelError& Error)
+{
+    // Through ToString, as every message: the paths in it are outside text.
+    const std::string Line = Error.ToString() + "\n";
+    std::fputs(Line.c_str(), stderr);
+    std::fflush(stderr);
+}
+
 std::string FPlaySession::NameOf(const AActor* Actor) const
 {
     const auto It = LevelNames.find(Actor);
@@ -125,10 +133,11 @@ bool FPlaySession::EndPlay()
     const bool bStopped = World->HasPassedOverlapLimit();
     if (bStopped)
     {
-        const std::string Line = Map.File.string() + ": play stopped at frame " + std::to_string(Frame) +
-                                 ": more than " + std::to_string(World->GetSettings().MaxOverlapPairs) +
-                                 " overlapping pairs of shapes (the limit)\n";
-        std::fputs(Line.c_str(), stderr);
+        const FLevelError Stop{Map.File.native(), 0, 0, {},
+                               "play stopped at frame " + std::to_string(Frame) + ": more than " +
+                                   std::to_string(World->GetSettings().MaxOverlapPairs) +
+                                   " overlapping pairs of shapes (the limit)"};
+        PrintErrorLine(Stop);
     }
     bool bTraceWritten = true;
     if (Trace)
@@ -151,8 +160,7 @@ bool FPlaySession::EndPlay()
         bTraceWritten = Trace->Close();
         if (!bTraceWritten)
         {
-            const std::string Line = TraceTarget + ": writing the trace failed\n";
-            std::fputs(Line.c_str(), stderr);
+            PrintErrorLine(FLevelError{TraceTarget, 0, 0, {}, "writing the trace failed"});
         }
     }
     PrintLine(FormatPlayEndLine(Frame, Time, Launches));

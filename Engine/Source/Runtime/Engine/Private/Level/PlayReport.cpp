@@ -46,7 +46,8 @@ std::string FormatLaunchLine(double Time, std::string_view Actor, const FLevelTr
     std::string Out = "[";
     AppendFixed3(Out, Time, 7);
     Out += "s] Launched ";
-    Out += Actor;
+    // A level may name its actors with any printable text, of any length.
+    PellorkLevel::AppendLinePart(Out, Actor, MaxMessagePathBytes);
     Out += " with velocity (";
     for (SIZE_T I = 0; I < 3; ++I)
     {

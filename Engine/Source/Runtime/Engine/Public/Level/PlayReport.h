@@ -4,7 +4,8 @@
 //   [  1.250s] Launched Enemy_1 with velocity (0, 0, 1000)
 //   Played 480 frames (8.000 s), 5 launches
 // Velocities show at most 6 significant digits; the trace has exact values.
-// The map name is escaped and cut as FLevelError::ToString() does a file name.
+// The map name is escaped and cut as FLevelError::ToString() does a file name,
+// an actor's name as it does a place.
 #pragma once
 
 #include "CoreTypes.h"
