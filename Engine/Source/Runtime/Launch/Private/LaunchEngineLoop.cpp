@@ -15,24 +15,19 @@
 #include "PlaySession.h"
 #include "UObject/NameTypes.h"
 
-#include <cstdio>
-
 namespace
 {
-int32 ReportError(const std::string& Message, int32 Status)
+int32 ReportError(const FLevelError& Error, int32 Status)
 {
-    // Start-up messages quote the command line as given: made one bounded,
-    // printable line the way input errors are (a line ToString already made
-    // passes unchanged).
-    const std::string Line = FLevelError{{}, 0, 0, {}, Message}.ToString() + "\n";
-    std::fputs(Line.c_str(), stderr);
-    std::fflush(stderr);
+    PrintLevelError(Error);
     return Status;
 }
 
 int32 ReportFatalStartupError(std::u16string_view Message)
 {
-    return ReportError(WideToUtf8(Message), FatalStartupExitCode);
+    // Start-up messages quote the command line as given: written as input
+    // errors are, one bounded, printable line.
+    return ReportError(FLevelError{{}, 0, 0, {}, WideToUtf8(Message)}, FatalStartupExitCode);
 }
 } // namespace
 
@@ -69,7 +64,7 @@ int32 FEngineLoop::PreInit(std::span<const std::u16string> Args, std::span<const
 
     TLevelResult<FPlaySwitches> PlaySwitches = FPlaySwitches::Parse(ArgBytes);
     if (!PlaySwitches.IsOk())
-        return ReportError(PlaySwitches.GetError().ToString(), BadInputExitCode);
+        return ReportError(PlaySwitches.GetError(), BadInputExitCode);
     Switches = std::move(PlaySwitches.GetValue());
     return 0;
 }
@@ -89,7 +84,7 @@ int32 FEngineLoop::Init()
     TLevelResult<std::unique_ptr<FPlaySession>> Created =
         FPlaySession::Create(Switches.value_or(FPlaySwitches{}), ArgBytes, ProjectDir, ProjectFileBytes);
     if (!Created.IsOk())
-        return ReportError(Created.GetError().ToString(), BadInputExitCode);
+        return ReportError(Created.GetError(), BadInputExitCode);
     Session = std::move(Created.GetValue());
     Session->BeginPlay();
     return 0;

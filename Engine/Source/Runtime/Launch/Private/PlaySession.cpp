@@ -87,14 +87,6 @@ void FPlaySession::PrintLine(const std::string& Line) const
     std::fputc('\n', HumanOut);
 }
 
-void FPlaySession::PrintErrorLine(const FLevelError& Error)
-{
-    // Through ToString, as every message: the paths in it are outside text.
-    const std::string Line = Error.ToString() + "\n";
-    std::fputs(Line.c_str(), stderr);
-    std::fflush(stderr);
-}
-
 std::string FPlaySession::NameOf(const AActor* Actor) const
 {
     const auto It = LevelNames.find(Actor);
@@ -137,7 +129,7 @@ bool FPlaySession::EndPlay()
                                "play stopped at frame " + std::to_string(Frame) + ": more than " +
                                    std::to_string(World->GetSettings().MaxOverlapPairs) +
                                    " overlapping pairs of shapes (the limit)"};
-        PrintErrorLine(Stop);
+        PrintLevelError(Stop);
     }
     bool bTraceWritten = true;
     if (Trace)
@@ -160,7 +152,7 @@ bool FPlaySession::EndPlay()
         bTraceWritten = Trace->Close();
         if (!bTraceWritten)
         {
-            PrintErrorLine(FLevelError{TraceTarget, 0, 0, {}, "writing the trace failed"});
+            PrintLevelError(FLevelError{TraceTarget, 0, 0, {}, "writing the trace failed"});
         }
     }
     PrintLine(FormatPlayEndLine(Frame, Time, Launches));

@@ -68,7 +68,6 @@ private:
     static double FrameTime(uint64 Frame) { return static_cast<double>(Frame) / static_cast<double>(FramesPerSecond); }
     std::string NameOf(const AActor* Actor) const;
     void PrintLine(const std::string& Line) const;
-    static void PrintErrorLine(const FLevelError& Error);
 
     FResolvedMap Map;
     std::optional<double> Duration;

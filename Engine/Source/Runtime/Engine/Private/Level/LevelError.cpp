@@ -2,6 +2,8 @@
 
 #include "Level/LevelText.h"
 
+#include <cstdio>
+
 std::string FLevelError::ToString() const
 {
     std::string Out;
@@ -27,6 +29,13 @@ std::string FLevelError::ToString() const
     }
     PellorkLevel::AppendLinePart(Out, Message, MaxMessageLineBytes - Out.size());
     return Out;
+}
+
+void PrintLevelError(const FLevelError& Error)
+{
+    const std::string Line = Error.ToString() + "\n";
+    std::fputs(Line.c_str(), stderr);
+    std::fflush(stderr);
 }
 
 std::string QuoteForMessage(std::string_view Text)

@@ -35,6 +35,10 @@ struct FLevelError
     std::string ToString() const;
 };
 
+// Writes Error.ToString() and a newline to stderr, flushed: the one way a
+// message about outside input reaches the user.
+void PrintLevelError(const FLevelError& Error);
+
 inline constexpr SIZE_T MaxMessageLineBytes = 1024;
 inline constexpr SIZE_T MaxMessageFileBytes = 384;
 inline constexpr SIZE_T MaxMessagePathBytes = 256;
